@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# README's test command: every test stage, in order; stops at the first
+# stage that fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+for stage in native; do
+  echo "=== test stage: $stage"
+  "scripts/test-$stage.sh"
+done
+echo "=== all test stages passed"
