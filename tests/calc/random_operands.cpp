@@ -2,14 +2,14 @@
 
 #include <bit>
 
+#include "calc/tenth.h"
+
 namespace calc {
 
 namespace {
 
 constexpr std::int64_t kBias = Extended::kExponentBias;
 constexpr std::int64_t kMax = Extended::kMaxBiasedExponent;
-
-const Extended kTenth = Extended::FromParts(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 }  // namespace
 
