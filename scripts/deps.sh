@@ -8,7 +8,7 @@ packages_for() {
     core)  echo cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev ;;
     fuzz)  echo clang libclang-rt-dev ;;
     arm)   echo g++-aarch64-linux-gnu qemu-user ;;
-    res)   echo librsvg2-bin imagemagick ;;
+    res)   echo librsvg2-bin imagemagick fonts-dejavu-core ;;
     gui)   echo xvfb xauth xdotool imagemagick x11-utils fonts-liberation ;;
     fltk)  echo libfltk1.3-dev ;;
     win)   echo g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine ;;
