@@ -6,9 +6,10 @@ set -euo pipefail
 packages_for() {
   case "$1" in
     core)  echo cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev ;;
+    bench) echo time mawk ;;
     fuzz)  echo clang libclang-rt-dev ;;
     arm)   echo g++-aarch64-linux-gnu qemu-user ;;
-    res)   echo librsvg2-bin imagemagick ;;
+    res)   echo librsvg2-bin imagemagick fonts-dejavu-core ;;
     gui)   echo xvfb xauth xdotool imagemagick x11-utils fonts-liberation ;;
     fltk)  echo libfltk1.3-dev ;;
     win)   echo g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine ;;
