@@ -38,7 +38,7 @@ enum class Dispatched { Nothing, Quit, Delivered };
 // press also gives its character) and delivers it. A failure that escaped a
 // handler while the message was delivered is raised again here, outside the
 // platform's own frames.
-Dispatched DispatchMessage();
+Dispatched DeliverNextMessage();
 
 [[noreturn]] void EndProcess(int exit_code);
 
