@@ -148,7 +148,7 @@ class WindowEvents {
   virtual void Activated();
   virtual void Deactivated();
   // A close request by the user or the system; true lets it go ahead, and
-  // the main window then hides and the message loop ends (DispatchMessage
+  // the main window then hides and the message loop ends (DeliverNextMessage
   // reports Quit).
   virtual bool CloseRequested();
   // The system asks whether the session may end; true says it may.
