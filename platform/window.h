@@ -114,47 +114,47 @@ class Surface {
 // the key would have produced).
 class WindowEvents {
  public:
-  virtual bool KeyDown(int key, Modifiers modifiers);
-  virtual bool KeyUp(int key, Modifiers modifiers);
-  virtual bool KeyChar(char character);
-  virtual void MousePress(MouseButton button);
-  virtual void MouseRelease(MouseButton button);
-  virtual void MouseDoubleClick(MouseButton button);
+  virtual bool OnKeyDown(int key, Modifiers modifiers);
+  virtual bool OnKeyUp(int key, Modifiers modifiers);
+  virtual bool OnKeyChar(char character);
+  virtual void OnMousePress(MouseButton button);
+  virtual void OnMouseRelease(MouseButton button);
+  virtual void OnMouseDoubleClick(MouseButton button);
   // The button state of the previous mouse message: 0 left alone, 1 right
   // alone, 2 middle alone, 255 anything else.
-  virtual void MouseMove(int buttons);
-  virtual void MouseWheel(int distance);  // 120 per notch
-  virtual void MouseEnter();
-  virtual void MouseLeave();
-  virtual void FocusGained();
-  virtual void FocusLost();
-  virtual void Moved();
+  virtual void OnMouseMove(int buttons);
+  virtual void OnMouseWheel(int distance);  // 120 per notch
+  virtual void OnMouseEnter();
+  virtual void OnMouseLeave();
+  virtual void OnFocusGained();
+  virtual void OnFocusLost();
+  virtual void OnMoved();
   // Before a size change: the handler may correct the proposed outer size.
-  virtual void Resizing(Size& proposed);
-  virtual void Resized();
-  virtual void Shown();
-  virtual void Hidden();
+  virtual void OnResizing(Size& proposed);
+  virtual void OnResized();
+  virtual void OnShown();
+  virtual void OnHidden();
   // The system destroyed the window; the window object must not free it again.
-  virtual void Gone();
+  virtual void OnGone();
 
   // A text box's text changed, by typing, pasting or a program setting.
-  virtual void TextChanged();
+  virtual void OnTextChanged();
   // A button was pressed (mouse or space bar), a label or picture clicked.
-  virtual void Clicked();
+  virtual void OnClicked();
   // A picture window needs drawing.
-  virtual void Paint(Surface& surface);
+  virtual void OnPaint(Surface& surface);
 
   // Top-level windows only.
-  virtual void Activated();
-  virtual void Deactivated();
+  virtual void OnActivated();
+  virtual void OnDeactivated();
   // A close request by the user or the system; true lets it go ahead, and
   // the main window then hides and the message loop ends (DeliverNextMessage
   // reports Quit).
-  virtual bool CloseRequested();
+  virtual bool OnCloseRequested();
   // The system asks whether the session may end; true says it may.
-  virtual bool SessionEnding();
+  virtual bool OnSessionEnding();
   // The session really ends now.
-  virtual void SessionEnded();
+  virtual void OnSessionEnded();
 
  protected:
   ~WindowEvents() = default;
@@ -186,6 +186,11 @@ class Window {
   virtual void SetEnabled(bool enabled) = 0;
   // The predefined cursor with this Win32 IDC_ number; 0 leaves the kind's own.
   virtual void SetCursor(int cursor_id) = 0;
+  // Reports OnMouseEnter and OnMouseLeave from now on.
+  virtual void WatchMouseHover() = 0;
+  // Keeps the mouse reported to this window until ReleaseMouse.
+  virtual void CaptureMouse() = 0;
+  virtual void ReleaseMouse() = 0;
 
   virtual FontSpec Font() const = 0;
   virtual void SetFont(const FontSpec& font) = 0;
@@ -252,7 +257,7 @@ class LabelWindow : public Window {
 };
 
 // A window without text, border or tab stop, painted by its element
-// through WindowEvents::Paint.
+// through WindowEvents::OnPaint.
 class PictureWindow : public Window {};
 
 // Every window is created hidden. `parent` and `owner` are not owned.
