@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
 build=build/windows
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$build" --target ledcalc ledcalc-cli ui_behaviour_tests ledcalc_probe
+cmake --build "$build" --target ledcalc ledcalc-cli ui_behaviour_tests command_line_tests ledcalc_probe
 
 exe="$build/app/window/ledcalc.exe"
 scripts/check-windows-exe.sh "$exe"
@@ -17,5 +17,6 @@ trap stop_wine_and_display EXIT
 start_virtual_display
 prepare_wine_prefix "$PWD/$build/wineprefix"
 
+wine "$build/tests/app/window/command_line_tests.exe"
 wine "$build/tests/ui/ui_behaviour_tests.exe"
-tests/app/window_process_test.sh "$build/tests/app/win32/ledcalc_probe.exe" "$exe"
+tests/app/window_process_test.sh "$build/tests/app/window/ledcalc_probe.exe" "$exe"
