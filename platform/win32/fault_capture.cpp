@@ -5,6 +5,8 @@
 // (inside a system library, or not continuable) is reported where it arose.
 #include <windows.h>
 
+#include <unwind.h>
+
 #include <exception>
 #include <new>
 
@@ -122,8 +124,24 @@ class ProcessLevelFrameHandler {
   FrameHandlerRecord record_;
 };
 
+struct FrameWalk {
+  int frames_to_skip;
+  std::uintptr_t address;
+};
+
+_Unwind_Reason_Code StopAtCaller(_Unwind_Context* context, void* parameter) {
+  auto* walk = static_cast<FrameWalk*>(parameter);
+  if (walk->frames_to_skip-- > 0) return _URC_NO_REASON;
+  walk->address = _Unwind_GetIP(context);
+  return _URC_END_OF_STACK;
+}
+
+// The failed request is raised at the code that asked for the memory: the
+// frames are this handler, then the allocation routine, then its caller.
 void OnMemoryExhausted() {
-  RaiseRunError(RunErrorKind::OutOfMemory, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
+  FrameWalk walk{2, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
+  _Unwind_Backtrace(&StopAtCaller, &walk);
+  RaiseRunError(RunErrorKind::OutOfMemory, walk.address);
 }
 
 // Reached when a failure cannot be unwound (a frame without clean-up
