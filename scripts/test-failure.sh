@@ -7,9 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
 
-cmake -S . -B build/mingw -G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86 \
-  -DCMAKE_C_COMPILER=i686-w64-mingw32-gcc -DCMAKE_CXX_COMPILER=i686-w64-mingw32-g++ \
-  -DCMAKE_EXE_LINKER_FLAGS=-static >/dev/null
+cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
 cmake --build build/mingw --target fault_program box_driver
 
 export WINEPREFIX="$PWD/build/wine-failure" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/end_program.h"
 #include "app/failure/except_map.h"
 #include "app/failure/fault_translation.h"
+#include "app/window/program.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // The test program of the failure report: it starts like the program (the
-// run-time core's capture, the floating-point mode, the report installed at
-// step 3, the body at the process level) and then fails in the way that
-// its argument names. A clean-up object in the failing frames says on
+// run-time core's capture, the floating-point mode, the standard controls,
+// the report installed at step 3, the body at the process level) and then
+// fails in the way that its argument names. A clean-up object in the failing frames says on
 // standard output when the frames were cleaned up.
 #include <windows.h>
 
@@ -10,10 +10,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/end_program.h"
 #include "app/failure/process_level.h"
 #include "app/failure/reporting.h"
+#include "app/window/program.h"
 #include "platform/fault_capture.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -116,7 +117,6 @@ void Fail(std::string_view failure) {
 }
 
 void ProgramBody() {
-  app::InstallFailureReporting();
   if (chosen_failure == "after-removal") {
     app::RemoveFailureReporting();
     ReadBadPointer();
@@ -128,10 +128,12 @@ void ProgramBody() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::StartFaultCapture();
-  platform::ResetFloatingPointMode();
   chosen_failure = argc > 1 ? argv[1] : "";
+  platform::StartFaultCapture();
+  platform::SetFloatingPointMode();
+  platform::RegisterStandardControls();
   if (chosen_failure == "before-install") AskForImpossibleMemory();
+  app::InstallFailureReporting();
   app::RunAtProcessLevel(&ProgramBody);
   return 0;
 }
