@@ -86,6 +86,7 @@ check read-bad-pointer "$(own_code_failure \
   "Access violation at address <address> in module 'fault_program.exe'. Read of address 00000010" cleaned)"
 check write-bad-pointer "$(own_code_failure \
   "Access violation at address <address> in module 'fault_program.exe'. Write of address 00000010" cleaned)"
+check in-window-handler "$(own_code_failure "Division by zero" cleaned)"
 check outside-any-module "$(own_code_failure "Access violation at address <address>. Read of address 00000010" -)"
 # The x87 reports its failure at the next floating-point instruction, past
 # the compiler's clean-up records, so these are reported where they arose.

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cfloat>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "app/window/program.h"
 #include "platform/fault_capture.h"
 #include "platform/process.h"
+#include "platform/win32/native_window.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -97,6 +100,20 @@ __attribute__((noinline)) void FaultAgainWhileCleaningUp() {
   WriteBadPointer();
 }
 
+// A key press that the message loop delivers to a window whose handler
+// fails: the failure leaves the handler, the loop and the body.
+struct DivideOnKeyDown final : platform::WindowEvents {
+  bool OnKeyDown(int, platform::Modifiers) override { return DivideByZero() != 0; }
+};
+
+void FailInWindowHandler() {
+  DivideOnKeyDown events;
+  std::unique_ptr<platform::FormWindow> window = platform::CreateForm(nullptr);
+  window->SetEvents(&events);
+  PostMessageW(platform::win32::HwndOf(*window), WM_KEYDOWN, 'A', 0);
+  app::RunMessageLoop(window);
+}
+
 void Fail(std::string_view failure) {
   if (failure == "divide-by-zero") std::printf("%d\n", DivideByZero());
   if (failure == "read-bad-pointer") std::printf("%d\n", ReadBadPointer());
@@ -114,6 +131,7 @@ void Fail(std::string_view failure) {
   if (failure == "privileged-instruction") ExecutePrivilegedInstruction();
   if (failure == "control-c-exit") RaiseException(0xC000013A, 0, 0, nullptr);
   if (failure == "second-fault") FaultAgainWhileCleaningUp();
+  if (failure == "in-window-handler") FailInWindowHandler();
 }
 
 void ProgramBody() {
