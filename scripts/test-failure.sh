@@ -105,6 +105,18 @@ check before-install "$(printf '%s\n' "caption: Error" "text: Runtime error 203 
   "buttons: OK" "exit: 203")"
 check after-removal "$(printf '%s\n' "caption: Error" "text: Runtime error 216 at <address>" \
   "icon: none" "buttons: OK" "exit: 216")"
+# The path reaches the box intact through the 8-bit text inside and the
+# Unicode API at the edge, whatever the locale's code page.
+cyrillic_folder="$programs/Проверка"
+mkdir -p "$cyrillic_folder"
+cp "$programs/fault_program.exe" "$cyrillic_folder/"
+cyrillic_path=$(winepath -w "$cyrillic_folder/fault_program.exe")
+report=$(wine "$programs/box_driver.exe" "$cyrillic_folder/fault_program.exe" divide-by-zero | tr -d '\r')
+case $report in
+  *"text: Exception Exception in module $cyrillic_path at "[0-9A-F]*".\nDivision by zero"*) echo "ok   cyrillic-path" ;;
+  *) fail cyrillic-path "the box names another path: $report" ;;
+esac
+
 check none "$(printf '%s\n' "box: none" "exit: 0")"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure report cases failed"; exit 1; }
