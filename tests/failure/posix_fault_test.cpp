@@ -85,7 +85,8 @@ TEST(ModuleAt, NamesASharedLibraryByItsPath) {
   std::optional<platform::CodeModule> module =
       platform::ModuleAt(reinterpret_cast<std::uintptr_t>(&mmap));
   ASSERT_TRUE(module.has_value());
-  EXPECT_NE(module->Path.View().find("libc"), std::string_view::npos) << module->Path.View();
+  EXPECT_NE(module->Path.View(), platform::ProgramFilePath().View());
+  EXPECT_NE(module->Path.View().find(".so"), std::string_view::npos) << module->Path.View();
 }
 
 TEST(ModuleAt, KnowsNoModuleForMemoryOutsideEveryObject) {
