@@ -12,8 +12,8 @@ namespace platform {
 std::optional<CodeModule> ModuleAt(std::uintptr_t address) {
   Dl_info info;
   link_map* object = nullptr;
-  if (dladdr1(reinterpret_cast<void*>(address), &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 ||
-      object == nullptr) {
+  void* code = reinterpret_cast<void*>(address);
+  if (dladdr1(code, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 || object == nullptr) {
     return std::nullopt;
   }
   CodeModule module;

@@ -55,8 +55,8 @@ void ResumeInThrowPendingFault(CONTEXT& context) {
   context.Eip = reinterpret_cast<DWORD>(&ThrowPendingFault);
 }
 
-// True when the thread is to resume (redirected); otherwise does not return.
-bool TakeFault(EXCEPTION_POINTERS& pointers) {
+// Returns only when the thread is to resume, redirected to raise the fault.
+void TakeFault(EXCEPTION_POINTERS& pointers) {
   FaultCaptureState& state = CaptureState();
   if (state.Stage != FailureStage::None) EndAfterSecondFailure();
   state.Stage = FailureStage::Raised;
@@ -69,7 +69,7 @@ bool TakeFault(EXCEPTION_POINTERS& pointers) {
   if (continuable && InProgramImage(fault.CodeAddress)) {
     pending_fault = fault;
     ResumeInThrowPendingFault(*pointers.ContextRecord);
-    return true;
+    return;
   }
   ReportFaultWhereItArose(fault);
 }
@@ -113,7 +113,9 @@ struct FrameHandlerRecord {
 
 class ProcessLevelFrameHandler {
  public:
-  ProcessLevelFrameHandler() : record_{reinterpret_cast<FrameHandlerRecord*>(__readfsdword(0)), &OnFaultAtProcessLevel} {
+  ProcessLevelFrameHandler() {
+    record_.Next = reinterpret_cast<FrameHandlerRecord*>(__readfsdword(0));
+    record_.Handler = &OnFaultAtProcessLevel;
     __writefsdword(0, reinterpret_cast<DWORD>(&record_));
   }
   ~ProcessLevelFrameHandler() { __writefsdword(0, reinterpret_cast<DWORD>(record_.Next)); }
