@@ -30,15 +30,16 @@ Fl_Color FromRgb(Colour bgr) {
                       static_cast<uchar>((bgr >> 16) & 0xFF));
 }
 
-// FLTK draws its 3D edges from a grey ramp; 'W' is the lightest step that
-// a raised edge uses, 'H' the dark one of a shadow.
+// FLTK draws its 3D edges from a grey ramp that follows its face colour:
+// 'X' is its lightest step (white in the default scheme), 'H' the dark one
+// of a shadow.
 Fl_Color EdgeRamp(char step) { return fl_gray_ramp(step - 'A'); }
 
 Fl_Color SystemColour(int index) {
   switch (index) {
     case kButtonFace: return FL_BACKGROUND_COLOR;
     case kWindow: return FL_BACKGROUND2_COLOR;
-    case kButtonHighlight: return EdgeRamp('W');
+    case kButtonHighlight: return EdgeRamp('X');
     case kButtonShadow: return EdgeRamp('H');
     case kWindowText:
     case kButtonText: return FL_FOREGROUND_COLOR;

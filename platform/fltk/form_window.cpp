@@ -11,6 +11,7 @@
 #include "platform/fltk/fonts.h"
 #include "platform/fltk/form_widget.h"
 #include "platform/fltk/icon.h"
+#include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_encoding.h"
 #include "platform/fltk/text_measure.h"
 #include "platform/fltk/widget_window.h"
@@ -94,7 +95,7 @@ class ApplicationStandIn final : public FormWindow {
   std::vector<Form*> owned_;
 };
 
-class Form final : public FormWindow {
+class Form final : public FormWindow, public NativeWidget {
  public:
   explicit Form(FormWindow* owner) : owner_(dynamic_cast<ApplicationStandIn*>(owner)) {
     Fl_Group::current(nullptr);
@@ -112,7 +113,8 @@ class Form final : public FormWindow {
     delete widget_;
   }
 
-  FormWidget& Widget() const { return *widget_; }
+  Fl_Widget& FlWidget() const override { return *widget_; }
+  FormWidget& Native() const { return *widget_; }
 
   void SetEvents(WindowEvents* events) override { widget_->Report.Events = events; }
 
@@ -122,7 +124,10 @@ class Form final : public FormWindow {
                 widget_->h() + insets.Top + insets.Bottom};
   }
 
-  void Move(int left, int top) override { widget_->position(left, top); }
+  void Move(int left, int top) override {
+    placed_at_ = {left, top};
+    widget_->position(left, top);
+  }
 
   void Resize(int width, int height) override {
     const FrameInsets& insets = widget_->Insets;
@@ -195,6 +200,9 @@ class Form final : public FormWindow {
       return;
     }
     widget_->show();
+    // FLTK keeps a new window clear of the screen's edges for a frame that
+    // it guesses at; the window belongs where it was placed.
+    PlaceShownWindow(*widget_, placed_at_.Left, placed_at_.Top);
     ApplyWindowManagerHints();
     Report([](WindowEvents& events) { events.OnShown(); });
     // Showing a main window activates it on Windows; the X focus, when the
@@ -266,8 +274,14 @@ class Form final : public FormWindow {
     if (opacity_ != 255) SetOpacityHint(*widget_, opacity_);
   }
 
+  struct Place {
+    int Left = 0;
+    int Top = 0;
+  };
+
   ApplicationStandIn* owner_;
   FormWidget* widget_;
+  Place placed_at_;
   FrameLook frame_ = kOverlappedFrame;
   Colour back_colour_ = 0;
   Edge edge_ = Edge::None;
@@ -286,7 +300,7 @@ void ApplicationStandIn::SetTaskbarEntry(bool shown) {
 
 FormWidget* FormWidgetOf(Window& window) {
   auto* form = dynamic_cast<Form*>(&window);
-  return form != nullptr ? &form->Widget() : nullptr;
+  return form != nullptr ? &form->Native() : nullptr;
 }
 
 Fl_Group& ChildArea(Window& parent) {

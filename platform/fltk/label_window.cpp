@@ -23,7 +23,6 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
 
   bool Transparent = false;
   std::string Utf8Text;
-  FlFont Font;
   bool Underline = false;
   bool StrikeOut = false;
   Justification Placement = Justification::Left;
@@ -32,7 +31,11 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
   void ApplyBack() {}
   void ApplyEdge(Edge edge) { box(BoxOf(edge)); }
   void ApplyFlatStyle() {}
-  void ApplyFont(const FlFont& font) { Font = font; }
+  void ApplyFont(const FlFont& font) {
+    labelfont(font.Face);
+    labelsize(font.Size);
+    labelcolor(font.Colour);
+  }
 
  protected:
   int OwnHandle(int event) override {
@@ -61,8 +64,8 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
     const int inner_w = w() - Fl::box_dw(box());
     const int inner_h = h() - Fl::box_dh(box());
     fl_push_clip(inner_x, inner_y, inner_w, inner_h);
-    UseFont(Font);
-    fl_color(active_r() ? Font.Colour : fl_inactive(Font.Colour));
+    fl_font(labelfont(), labelsize());
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
     const std::vector<std::string> lines =
         Wraps ? BreakAtBlanks(Utf8Text, inner_w, MeasureWidth) : std::vector<std::string>{Utf8Text};
     int baseline = inner_y + fl_height() - fl_descent();

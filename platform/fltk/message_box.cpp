@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/fltk/x11_hints.h"
+#include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_encoding.h"
 #include "platform/process.h"
 
@@ -85,7 +86,7 @@ void CloseBox(Fl_Widget*, void* window) { static_cast<Fl_Window*>(window)->hide(
 
 }  // namespace
 
-void ShowMessageBox(const Window*, std::string_view text, std::string_view caption, MessageIcon icon) {
+void ShowMessageBox(const Window* owner, std::string_view text, std::string_view caption, MessageIcon icon) {
   fltk::OpenDisplay();
   const std::string utf8 = fltk::Cp1251ToUtf8(text);
   const std::string title = caption.empty() ? std::string(kErrorCaption) : fltk::Cp1251ToUtf8(caption);
@@ -123,6 +124,10 @@ void ShowMessageBox(const Window*, std::string_view text, std::string_view capti
   Fl::screen_work_area(screen_x, screen_y, screen_w, screen_h);
   window.position(screen_x + (screen_w - window_w) / 2, screen_y + (screen_h - window_h) / 2);
   window.show();
+  // FLTK makes a modal window belong to some other window of the program;
+  // the box belongs to its owner, or to none.
+  Fl_Widget* owner_widget = owner != nullptr ? fltk::WidgetOf(*owner) : nullptr;
+  fltk::SetOwnerHint(window, owner_widget != nullptr ? owner_widget->top_window() : nullptr);
   ok->take_focus();
   while (window.shown()) Fl::wait();
 }

@@ -13,6 +13,7 @@
 #include "platform/fltk/colours.h"
 #include "platform/fltk/failure_relay.h"
 #include "platform/fltk/fonts.h"
+#include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_measure.h"
 #include "platform/window.h"
 
@@ -22,7 +23,7 @@ namespace platform::fltk {
 Fl_Group& ChildArea(Window& parent);
 
 template <class Interface, class Widget>
-class WidgetWindow : public Interface {
+class WidgetWindow : public Interface, public NativeWidget {
  public:
   // The widget is made hidden, as every window is, inside `parent`.
   template <class... Arguments>
@@ -43,7 +44,8 @@ class WidgetWindow : public Interface {
 
   void Move(int left, int top) override {
     if (left == widget_->x() && top == widget_->y()) return;
-    widget_->position(left, top);
+    // resize(): a text box's position() is its caret.
+    widget_->resize(left, top, widget_->w(), widget_->h());
     RedrawParent();
     Report([](WindowEvents& events) { events.OnMoved(); });
   }
@@ -52,7 +54,7 @@ class WidgetWindow : public Interface {
     Size proposed{width, height};
     Report([&](WindowEvents& events) { events.OnResizing(proposed); });
     if (proposed == Size{widget_->w(), widget_->h()}) return;
-    widget_->size(proposed.Width, proposed.Height);
+    widget_->resize(widget_->x(), widget_->y(), proposed.Width, proposed.Height);
     RedrawParent();
     Report([](WindowEvents& events) { events.OnResized(); });
   }
@@ -148,6 +150,8 @@ class WidgetWindow : public Interface {
   }
 
   void Invalidate() override { widget_->redraw(); }
+
+  Fl_Widget& FlWidget() const override { return *widget_; }
 
  protected:
   Widget& widget() const { return *widget_; }

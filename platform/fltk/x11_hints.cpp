@@ -71,6 +71,22 @@ void SetFrameHints(Fl_Window& window, const FrameHints& frame) {
   XFlush(fl_display);
 }
 
+void PlaceShownWindow(Fl_Window& window, int left, int top) {
+  if (!window.shown()) return;
+  XMoveWindow(fl_display, fl_xid(&window), left, top);
+  XFlush(fl_display);
+}
+
+void SetOwnerHint(Fl_Window& box, Fl_Window* owner) {
+  if (!box.shown()) return;
+  if (owner != nullptr && owner->shown()) {
+    XSetTransientForHint(fl_display, fl_xid(&box), fl_xid(owner));
+  } else {
+    XDeleteProperty(fl_display, fl_xid(&box), XA_WM_TRANSIENT_FOR);
+  }
+  XFlush(fl_display);
+}
+
 void SetTaskbarHint(Fl_Window& window, bool shown) {
   if (!window.shown()) return;
   ChangeState(window, shown ? kStateRemove : kStateAdd, "_NET_WM_STATE_SKIP_TASKBAR", nullptr);

@@ -23,6 +23,10 @@ struct FrameHints {
 void OpenDisplay();
 
 void SetFrameHints(Fl_Window& window, const FrameHints& frame);
+// Puts a shown window at the place given, which FLTK may have moved it from.
+void PlaceShownWindow(Fl_Window& window, int left, int top);
+// Makes `owner` the window that `box` belongs to, or none.
+void SetOwnerHint(Fl_Window& box, Fl_Window* owner);
 void SetTaskbarHint(Fl_Window& window, bool shown);
 void SetOpacityHint(Fl_Window& window, std::uint8_t opacity);
 void RequestMaximise(Fl_Window& window);

@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "app/window/program.h"
+#include "platform/process.h"
+#include "ui/run_state.h"
+
+namespace app {
+
+void EndProgram(int exit_code) {
+  // Shutdown runs in reverse order of start-up: the failure report would be
+  // removed first, then the elements' shared state goes and the standard
+  // channels are flushed.
+  ui::ClearStartHandlers();
+  std::fflush(nullptr);
+  platform::EndProcess(exit_code);
+}
+
+}  // namespace app

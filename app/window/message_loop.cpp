@@ -1,0 +1,47 @@
+#include "app/window/composition.h"
+#include "app/window/program.h"
+#include "app/window/texts.h"
+#include "calc/exception.h"
+#include "platform/process.h"
+#include "ui/run_state.h"
+
+namespace app {
+
+namespace {
+
+// An overflow in a press is the user's number, not the program's fault: say
+// so, and carry on with every box as it was.
+void WarnOfOverflow() {
+  const TClassMainForm_5AB93F0* composition = Composition();
+  const platform::Window* owner = composition != nullptr ? &composition->MainForm->Form() : nullptr;
+  platform::ShowMessageBox(owner, calc::kOverflowMessage, texts::kCaption, platform::MessageIcon::Warning);
+}
+
+}  // namespace
+
+void ProcessPendingMessages() {
+  for (;;) {
+    platform::Dispatched dispatched;
+    try {
+      dispatched = platform::DeliverNextMessage();
+    } catch (const calc::Exception& failure) {
+      if (failure.Message() != calc::kOverflowMessage) throw;
+      WarnOfOverflow();
+      continue;
+    }
+    if (dispatched == platform::Dispatched::Nothing) return;
+    if (dispatched == platform::Dispatched::Quit) ui::AppTerminated = true;
+  }
+}
+
+void RunMessageLoop(std::unique_ptr<platform::FormWindow>& application_window) {
+  ++ui::AppRunning;
+  while (!ui::AppTerminated) {
+    platform::WaitForMessage();
+    ProcessPendingMessages();
+  }
+  ui::AppRunning = 0;
+  application_window.reset();
+}
+
+}  // namespace app

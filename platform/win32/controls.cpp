@@ -1,0 +1,99 @@
+// The child windows: text box, push button, static text and picture.
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/win32/native_window.h"
+#include "platform/win32/text_encoding.h"
+#include "platform/win32/window_classes.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
+
+class NativeEdit final : public NativeWindow<EditWindow> {
+ public:
+  using NativeWindow::NativeWindow;
+
+  void SetJustification(Justification justification) override {
+    const LONG_PTR bits = justification == Justification::Right    ? ES_RIGHT
+                          : justification == Justification::Centre ? ES_CENTER
+                                                                   : ES_LEFT;
+    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, bits);
+  }
+  void SetReadOnly(bool read_only) override {
+    SendMessageW(handle_.Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
+  }
+  void SetPasswordMask(bool masked) override {
+    SendMessageW(handle_.Hwnd(), EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
+    handle_.Invalidate();
+  }
+  void SetTextLimit(int limit) override { SendMessageW(handle_.Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
+};
+
+class NativeButton final : public NativeWindow<ButtonWindow> {
+ public:
+  using NativeWindow::NativeWindow;
+
+  void SetDefault(bool is_default) override {
+    SendMessageW(handle_.Hwnd(), BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  }
+  void SetMultiline(bool multiline) override { handle_.ReplaceStyle(BS_MULTILINE, multiline ? BS_MULTILINE : 0); }
+};
+
+class NativeLabel final : public NativeWindow<LabelWindow> {
+ public:
+  using NativeWindow::NativeWindow;
+
+  void SetJustification(Justification justification) override {
+    // SS_LEFT, SS_RIGHT and SS_CENTER all wrap at word boundaries.
+    const LONG_PTR bits = justification == Justification::Right    ? SS_RIGHT
+                          : justification == Justification::Centre ? SS_CENTER
+                                                                   : SS_LEFT;
+    handle_.ReplaceStyle(SS_TYPEMASK, bits);
+  }
+};
+
+class NativePicture final : public NativeWindow<PictureWindow> {
+ public:
+  using NativeWindow::NativeWindow;
+};
+
+}  // namespace
+
+HWND HwndOf(const Window& window) { return dynamic_cast<const HasHandle&>(window).Native().Hwnd(); }
+
+}  // namespace platform::win32
+
+namespace platform {
+
+using win32::CreateNativeWindow;
+using win32::kChild;
+using win32::Kind;
+
+std::unique_ptr<EditWindow> CreateEdit(Window& parent) {
+  HWND hwnd = CreateNativeWindow(WS_EX_CLIENTEDGE, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
+                                 0, 0, win32::HwndOf(parent));
+  return std::make_unique<win32::NativeEdit>(Kind::Edit, hwnd);
+}
+
+std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption) {
+  HWND hwnd = CreateNativeWindow(0, L"BUTTON", win32::Widen(caption).c_str(),
+                                 kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0, 0, win32::HwndOf(parent));
+  return std::make_unique<win32::NativeButton>(Kind::Button, hwnd);
+}
+
+std::unique_ptr<LabelWindow> CreateLabel(Window& parent) {
+  HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, 0,
+                                 win32::HwndOf(parent));
+  return std::make_unique<win32::NativeLabel>(Kind::Label, hwnd);
+}
+
+std::unique_ptr<PictureWindow> CreatePicture(Window& parent) {
+  HWND hwnd = CreateNativeWindow(0, win32::kPictureClass, L"", kChild, 0, 0, win32::HwndOf(parent));
+  return std::make_unique<win32::NativePicture>(Kind::Picture, hwnd);
+}
+
+}  // namespace platform

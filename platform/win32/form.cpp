@@ -1,0 +1,86 @@
+// The top-level windows: the main window and the application window that
+// owns it and carries the taskbar entry.
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/win32/native_window.h"
+#include "platform/win32/resources.h"
+#include "platform/win32/text_encoding.h"
+#include "platform/win32/window_classes.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr LONG_PTR kFrameStyleBits = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr LONG_PTR kFrameExStyleBits = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
+
+class NativeForm final : public NativeWindow<FormWindow> {
+ public:
+  using NativeWindow::NativeWindow;
+
+  void SetCaption(std::string_view caption) override { SetWindowTextW(handle_.Hwnd(), Widen(caption).c_str()); }
+
+  void SetFrame(const FrameLook& frame) override {
+    LONG_PTR style = 0;
+    if (frame.Caption) style |= WS_CAPTION;
+    if (frame.SizingFrame) style |= WS_THICKFRAME;
+    if (frame.MinimiseBox) style |= WS_MINIMIZEBOX;
+    if (frame.MaximiseBox) style |= WS_MAXIMIZEBOX;
+    LONG_PTR ex_style = 0;
+    if (frame.RaisedFrame) ex_style |= WS_EX_DLGMODALFRAME;
+    if (frame.ToolWindow) ex_style |= WS_EX_TOOLWINDOW;
+    if (frame.WindowEdge) ex_style |= WS_EX_WINDOWEDGE;
+    if (frame.SunkenClient) ex_style |= WS_EX_CLIENTEDGE;
+    handle_.ReplaceStyle(kFrameStyleBits, style);
+    handle_.ReplaceExStyle(kFrameExStyleBits | (frame.SunkenClient ? WS_EX_CLIENTEDGE : 0), ex_style);
+  }
+
+  void SetIcon(const Icon& icon) override {
+    SendMessageW(handle_.Hwnd(), WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(static_cast<const NativeIcon&>(icon).Handle()));
+  }
+
+  void SetTaskbarEntry(bool shown) override {
+    handle_.ReplaceExStyle(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, shown ? 0 : WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME);
+  }
+
+  void SetOpacity(std::uint8_t opacity) override {
+    handle_.ReplaceExStyle(WS_EX_LAYERED, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(handle_.Hwnd(), 0, opacity, LWA_ALPHA);
+  }
+
+  void Minimise() override { ShowWindow(handle_.Hwnd(), SW_MINIMIZE); }
+  void Maximise() override { ShowWindow(handle_.Hwnd(), SW_MAXIMIZE); }
+
+  void StartDragMove() override {
+    ReleaseCapture();
+    // SC_MOVE with the mouse: as a press on the title bar.
+    SendMessageW(handle_.Hwnd(), WM_SYSCOMMAND, 0xF012, 0);
+  }
+};
+
+}  // namespace
+
+}  // namespace platform::win32
+
+namespace platform {
+
+std::unique_ptr<FormWindow> CreateApplicationWindow() {
+  // No size of its own: it shows nothing but its taskbar entry.
+  HWND hwnd = win32::CreateNativeWindow(0, win32::kApplicationClass, L"",
+                                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                                        nullptr);
+  return std::make_unique<win32::NativeForm>(win32::Kind::Application, hwnd);
+}
+
+std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
+  HWND owner_hwnd = owner != nullptr ? win32::HwndOf(*owner) : nullptr;
+  HWND hwnd = win32::CreateNativeWindow(0, win32::kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                                        owner_hwnd);
+  if (owner != nullptr) dynamic_cast<win32::HasHandle&>(*owner).Native().SetOwnedMain(hwnd);
+  return std::make_unique<win32::NativeForm>(win32::Kind::Form, hwnd);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// TVKMainForm, the program's main window: a top-level window with its
+// caption, frame and icon that carries every other element, starts the
+// run, gives Tab navigation between its tab stops, remembers the focus and
+// ends the program when it is closed. It shows nothing of its own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "calc/data.h"
+#include "calc/text.h"
+#include "platform/window.h"
+#include "ui/vk_win.h"
+
+namespace ui {
+
+class TVKMainForm : public TVKWin {
+ public:
+  // Creates ApplicationWindow when the program has none yet, then the main
+  // window, hidden, owned by it.
+  TVKMainForm();
+  ~TVKMainForm() override;
+
+  // These take effect as soon as they are given.
+  void SetCaption(const calc::Text& caption);
+  void SetFrameStyle(std::uint8_t frame_style);
+  void SetWindowIcon(std::unique_ptr<platform::Icon> icon);
+  void SetNoTaskbarEntry(bool no_taskbar_entry);
+
+  // Applied at Init, at the first showing or at a close.
+  std::uint8_t Opacity = 255;
+  std::uint8_t WindowState = 0;  // 1 minimised, 2 maximised at the first showing
+  bool DragByClientArea = false;
+  bool ClientSized = false;
+  calc::Text PositionStore;  // empty: position and size are never stored
+
+  calc::TPointLink StartEvent;
+  calc::TPointLink ActivatedEvent;
+  calc::TPointLink DeactivatedEvent;
+  calc::TPointLink ClosingEvent;
+  calc::TPointLink MayCloseLink;
+  calc::TPointLink SessionEndingEvent;
+  calc::TPointLink MayNotEndSessionLink;
+
+  void Init() override;
+  // Links live, start handlers run, window shown with the focus restored.
+  void StartRun();
+  // Tab and Shift+Tab move between the tab stops from now on.
+  void EnableTabNavigation();
+
+  platform::FormWindow& Form() const { return *form_; }
+  // The tab stops in Tab order.
+  const std::vector<TVKWin*>& TabOrder() const { return tab_order_; }
+
+ protected:
+  void MousePress(platform::MouseButton button) override;
+  void Shown() override;
+  bool NavigationKey(TVKWin& from, int key, platform::Modifiers modifiers) override;
+  void ChildFocused(TVKWin& child) override;
+  void AddTabStop(TVKWin& element, std::int32_t position) override;
+
+  void OnMoved() override;
+  void OnResized() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+  bool OnCloseRequested() override;
+  bool OnSessionEnding() override;
+  void OnSessionEnded() override;
+
+ private:
+  static void StartHandler(void* element);
+  void MoveFocus(TVKWin& from, bool backwards);
+  void RestoreFocus();
+
+  platform::FormWindow* form_;  // owned by the base as its window
+  std::unique_ptr<platform::Icon> icon_;
+  bool created_application_window_ = false;
+  bool navigation_on_ = false;
+  bool shown_before_ = false;
+  std::vector<TVKWin*> tab_order_;
+  TVKWin* focus_memory_ = nullptr;
+};
+
+}  // namespace ui
