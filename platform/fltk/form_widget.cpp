@@ -60,7 +60,9 @@ int FormWidget::handle(int event) {
   switch (event) {
     case FL_KEYBOARD:
     case FL_KEYUP:
-      // Only keys that no child has come here: the window itself has the focus.
+      // A child's keys stay with the child; these are the window's own,
+      // when no child has the focus.
+      if (Fl::focus() != this && Fl::focus() != nullptr) return 1;
       if (!ElementTakesKey(Report.Events, event) && event == FL_KEYBOARD && Fl::event_key() == FL_Enter) {
         PressDefaultButton();
       }
