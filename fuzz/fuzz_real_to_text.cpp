@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(value) < 1.7976931348623e308) std::abort();
     return 0;
   }
-  double fifteenth_digit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 14);
+  // The fifteenth digit of the larger of the two, so that a value just
+  // below a power of ten that the text rounds up to it is measured fairly.
+  double larger = std::fmax(std::fabs(value), std::fabs(back));
+  double fifteenth_digit = std::pow(10.0, std::floor(std::log10(larger)) - 14);
   if (std::fabs(back - value) > 4 * fifteenth_digit) std::abort();
   return 0;
 }

@@ -1,6 +1,9 @@
 // The extended arithmetic against the x87 unit, bit for bit, failures
-// included, over random operands (tests/calc/random_operands.h). The pair
-// count is LEDCALC_DIFF_PAIRS (default one million per operation).
+// included, over random operands (tests/calc/random_operands.h); and the
+// conversions against their algorithms transcribed onto long double, over
+// random texts and doubles. LEDCALC_DIFF_PAIRS sets the count per operation
+// (default one million); a conversion, tens of operations on average, gets
+// a tenth of it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +13,10 @@
 #include "calc/extended.h"
 #include "tests/calc/extended_bits.h"
 #include "tests/calc/outcome.h"
+#include "calc/conversions.h"
 #include "tests/calc/random_operands.h"
+#include "tests/calc/random_texts.h"
+#include "tests/calc/x87_conversions.h"
 #include "tests/calc/x87_reference.h"
 
 namespace calc {
@@ -133,6 +139,47 @@ TEST_F(X87Differential, FromDouble) {
     }
   }
   EXPECT_EQ(mismatches, 0u);
+}
+
+template <class Input, class Software, class Hardware>
+void ExpectSameOnInputs(Input next, Software software, Hardware hardware) {
+  std::uint64_t mismatches = 0;
+  const std::uint64_t count = PairCount() / 10;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const auto input = next();
+    const auto expected = hardware(input);
+    const auto actual = Capture([&] { return software(input); });
+    if (actual == expected) continue;
+    if (++mismatches <= 10) ADD_FAILURE() << testing::PrintToString(input) << ": software " << actual << ", x87 " << expected;
+  }
+  EXPECT_EQ(mismatches, 0u) << "of " << count;
+}
+
+TEST_F(X87Differential, TextToReal) {
+  RandomTexts texts(9);
+  ExpectSameOnInputs([&] { return texts.NextText(); },
+                     [](const std::string& text) { return DoubleBits(TextToReal(Text(text))); },
+                     [](const std::string& text) { return x87::TextToReal(text); });
+}
+
+TEST_F(X87Differential, RealToText) {
+  RandomTexts values(10);
+  ExpectSameOnInputs([&] { return values.NextValue(); },
+                     [](double value) { return std::string(RealToText(value).View()); }, x87::RealToText);
+}
+
+TEST_F(X87Differential, IntegerPower) {
+  RandomOperands operands(11);
+  std::mt19937_64 random(11);
+  ExpectSameOnInputs(
+      [&] {
+        const auto exponent = static_cast<std::int32_t>(random() % 10000) - 5000;
+        return std::pair(exponent, random() % 4 == 0 ? operands.Next() : Extended::FromInt(10));
+      },
+      [](const std::pair<std::int32_t, Extended>& input) { return BitsOf(IntegerPower(input.first, input.second)); },
+      [](const std::pair<std::int32_t, Extended>& input) {
+        return x87::IntegerPower(input.first, x87::ToHardware(input.second));
+      });
 }
 
 }  // namespace

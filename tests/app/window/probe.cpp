@@ -1,0 +1,179 @@
+// Watches a run of the window program from outside, as the process tests
+// need: starts it with an exact command line, finds its message box or its
+// main window, reads their texts, answers or closes them, and reports the
+// exit code. Output: one "name=value" line each, in UTF-8.
+//   probe info EXE ARGUMENTS     the information box, then OK
+//   probe window EXE ARGUMENTS   the main window, then a close request
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kPatience = 15000;
+
+void Report(const std::wstring& name, const std::wstring& value) {
+  std::wstring line = name + L"=" + value + L"\n";
+  const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), utf8.data(), size, nullptr, nullptr);
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+}
+
+// Another process's window text: GetWindowText would not ask it.
+std::wstring TextOf(HWND hwnd) {
+  wchar_t text[512] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
+  return std::wstring(text, copied);
+}
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return name;
+}
+
+struct ProcessWindows {
+  DWORD process;
+  HWND box = nullptr;
+  HWND form = nullptr;         // the main window
+  HWND application = nullptr;  // the window that carries the taskbar entry
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM data) {
+  auto& found = *reinterpret_cast<ProcessWindows*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  if (process != found.process) return TRUE;
+  const std::wstring window_class = ClassOf(hwnd);
+  if (window_class == L"#32770" && IsWindowVisible(hwnd)) found.box = hwnd;
+  if (window_class == L"LedcalcForm") found.form = hwnd;
+  if (window_class == L"LedcalcApplication") found.application = hwnd;
+  return TRUE;
+}
+
+ProcessWindows WindowsOf(DWORD process) {
+  ProcessWindows found{process};
+  EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+struct BoxParts {
+  std::wstring text;
+  std::vector<std::wstring> buttons;
+  bool icon = false;
+};
+
+BOOL CALLBACK CollectPart(HWND child, LPARAM data) {
+  auto& parts = *reinterpret_cast<BoxParts*>(data);
+  if (!IsWindowVisible(child)) return TRUE;
+  const std::wstring window_class = ClassOf(child);
+  if (window_class == L"Button") parts.buttons.push_back(TextOf(child));
+  if (window_class == L"Static") {
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      // The box keeps its icon control even when it shows no icon in it.
+      DWORD_PTR icon = 0;
+      SendMessageTimeoutW(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &icon);
+      parts.icon = parts.icon || icon != 0;
+    } else if (!TextOf(child).empty()) {
+      parts.text = TextOf(child);
+    }
+  }
+  return TRUE;
+}
+
+std::wstring Joined(const std::vector<std::wstring>& items) {
+  std::wstring joined;
+  for (const std::wstring& item : items) joined += (joined.empty() ? L"" : L",") + item;
+  return joined;
+}
+
+bool Start(const std::wstring& command_line, PROCESS_INFORMATION& started) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring line = command_line;
+  return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started) != FALSE;
+}
+
+void ReportExit(const PROCESS_INFORMATION& started) {
+  if (WaitForSingleObject(started.hProcess, kPatience) != WAIT_OBJECT_0) {
+    Report(L"exit", L"still running");
+    TerminateProcess(started.hProcess, 99);
+    return;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(started.hProcess, &code);
+  Report(L"exit", std::to_wstring(code));
+}
+
+// Polls until `ready` finds what it waits for or the patience runs out;
+// notes whether a main window of the program showed up meanwhile.
+template <class Ready>
+ProcessWindows WaitFor(DWORD process, bool& main_window_seen, Ready ready) {
+  for (DWORD waited = 0; waited < kPatience; waited += 20) {
+    ProcessWindows found = WindowsOf(process);
+    if (found.form != nullptr || found.application != nullptr) main_window_seen = true;
+    if (ready(found)) return found;
+    Sleep(20);
+  }
+  return WindowsOf(process);
+}
+
+int WatchInformationBox(const PROCESS_INFORMATION& started) {
+  bool main_window_seen = false;
+  const ProcessWindows found =
+      WaitFor(started.dwProcessId, main_window_seen, [](const ProcessWindows& w) { return w.box != nullptr; });
+  if (found.box == nullptr) {
+    Report(L"box", L"none");
+  } else {
+    BoxParts parts;
+    EnumChildWindows(found.box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+    Report(L"text", parts.text);
+    Report(L"caption", TextOf(found.box));
+    Report(L"owner", GetWindow(found.box, GW_OWNER) == nullptr ? L"none" : L"some");
+    Report(L"buttons", Joined(parts.buttons));
+    Report(L"icon", parts.icon ? L"yes" : L"none");
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(found.box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+  }
+  Report(L"main_window", main_window_seen ? L"seen" : L"none");
+  ReportExit(started);
+  return 0;
+}
+
+int WatchMainWindow(const PROCESS_INFORMATION& started) {
+  bool main_window_seen = false;
+  const ProcessWindows found = WaitFor(started.dwProcessId, main_window_seen, [](const ProcessWindows& w) {
+    return w.box != nullptr || (w.form != nullptr && IsWindowVisible(w.form));
+  });
+  Report(L"box", found.box != nullptr ? L"shown" : L"none");
+  Report(L"window", found.form != nullptr ? TextOf(found.form) : L"none");
+  // A close request as the close box gives it.
+  if (found.form != nullptr) PostMessageW(found.form, WM_CLOSE, 0, 0);
+  if (found.box != nullptr) PostMessageW(found.box, WM_COMMAND, IDOK, 0);
+  ReportExit(started);
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (count < 3) {
+    Report(L"usage", L"probe info|window EXE [ARGUMENTS]");
+    return 2;
+  }
+  const std::wstring mode = arguments[1];
+  const std::wstring command_line = L"\"" + std::wstring(arguments[2]) + L"\" " + (count > 3 ? arguments[3] : L"");
+  PROCESS_INFORMATION started{};
+  if (!Start(command_line, started)) {
+    Report(L"start", L"failed");
+    return 2;
+  }
+  return mode == L"info" ? WatchInformationBox(started) : WatchMainWindow(started);
+}
