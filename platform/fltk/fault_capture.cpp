@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <cfenv>
 #include <exception>
@@ -92,9 +93,24 @@ void FindStackBottom() {
   pthread_attr_destroy(&attributes);
 }
 
-// The failed request is raised at the code that asked for the memory.
+struct FrameWalk {
+  int frames_to_skip;
+  std::uintptr_t address;
+};
+
+_Unwind_Reason_Code StopAtCaller(_Unwind_Context* context, void* parameter) {
+  auto* walk = static_cast<FrameWalk*>(parameter);
+  if (walk->frames_to_skip-- > 0) return _URC_NO_REASON;
+  walk->address = _Unwind_GetIP(context);
+  return _URC_END_OF_STACK;
+}
+
+// The failed request is raised at the code that asked for the memory: the
+// frames are this handler, then the allocation routine, then its caller.
 void OnMemoryExhausted() {
-  RaiseRunError(RunErrorKind::OutOfMemory, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
+  FrameWalk walk{2, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
+  _Unwind_Backtrace(&StopAtCaller, &walk);
+  RaiseRunError(RunErrorKind::OutOfMemory, walk.address);
 }
 
 void OnTerminate() {
