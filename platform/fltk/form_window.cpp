@@ -35,6 +35,13 @@ FrameHints HintsOf(const FrameLook& frame) {
 // No X window: see form_window.h.
 class ApplicationStandIn final : public FormWindow {
  public:
+  ApplicationStandIn() = default;
+  ApplicationStandIn(const ApplicationStandIn&) = delete;
+  ApplicationStandIn& operator=(const ApplicationStandIn&) = delete;
+  // The message loop lets go of the application window before the
+  // composition destroys the main window.
+  ~ApplicationStandIn() override;
+
   void SetEvents(WindowEvents*) override {}
   Rect Bounds() const override { return bounds_; }
   void Move(int left, int top) override {
@@ -115,6 +122,7 @@ class Form final : public FormWindow, public NativeWidget {
 
   Fl_Widget& FlWidget() const override { return *widget_; }
   FormWidget& Native() const { return *widget_; }
+  void ForgetOwner() { owner_ = nullptr; }
 
   void SetEvents(WindowEvents* events) override { widget_->Report.Events = events; }
 
@@ -290,6 +298,10 @@ class Form final : public FormWindow, public NativeWidget {
   bool taskbar_entry_ = true;
   std::uint8_t opacity_ = 255;
 };
+
+ApplicationStandIn::~ApplicationStandIn() {
+  for (Form* form : owned_) form->ForgetOwner();
+}
 
 void ApplicationStandIn::SetTaskbarEntry(bool shown) {
   taskbar_entry_ = shown;
