@@ -36,37 +36,46 @@ std::vector<Coverage> AxisCoverage(int source_start, int source_length, int targ
   return axis;
 }
 
+// Separable: each source row is first reduced to the target's width (once,
+// though the boundary row of two target rows serves both), then the rows
+// under a target row are summed with their vertical weights.
+void ReduceRow(const PixelImage& image, int sy, const std::vector<Coverage>& columns, std::vector<double>& reduced) {
+  for (std::size_t tx = 0; tx < columns.size(); ++tx) {
+    const Coverage& column = columns[tx];
+    const std::uint8_t* pixel = image.At(column.First, sy);
+    double sum[kChannels] = {};
+    for (const double weight : column.Weights) {
+      for (int k = 0; k < kChannels; ++k) sum[k] += pixel[k] * weight;
+      pixel += kChannels;
+    }
+    std::copy(sum, sum + kChannels, &reduced[tx * kChannels]);
+  }
+}
+
 PixelImage Average(const PixelImage& image, const Rect& source, int width, int height) {
   const std::vector<Coverage> columns = AxisCoverage(source.Left, source.Width, width);
   const std::vector<Coverage> rows = AxisCoverage(source.Top, source.Height, height);
   const double area = (static_cast<double>(source.Width) / width) * (static_cast<double>(source.Height) / height);
 
   PixelImage scaled{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kChannels)};
-  // One source row reduced to the target's width, reused for every row.
   std::vector<double> reduced(static_cast<std::size_t>(width) * kChannels);
   std::vector<double> sums(static_cast<std::size_t>(width) * kChannels);
+  int reduced_row = -1;
   for (int ty = 0; ty < height; ++ty) {
     std::fill(sums.begin(), sums.end(), 0.0);
     const Coverage& row = rows[ty];
     for (std::size_t r = 0; r < row.Weights.size(); ++r) {
       const int sy = row.First + static_cast<int>(r);
-      for (int tx = 0; tx < width; ++tx) {
-        const Coverage& column = columns[tx];
-        double* out = &reduced[static_cast<std::size_t>(tx) * kChannels];
-        std::fill(out, out + kChannels, 0.0);
-        for (std::size_t c = 0; c < column.Weights.size(); ++c) {
-          const std::uint8_t* pixel = image.At(column.First + static_cast<int>(c), sy);
-          for (int k = 0; k < kChannels; ++k) out[k] += pixel[k] * column.Weights[c];
-        }
+      if (sy != reduced_row) {
+        ReduceRow(image, sy, columns, reduced);
+        reduced_row = sy;
       }
-      for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += reduced[i] * row.Weights[r];
+      const double weight = row.Weights[r];
+      for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += reduced[i] * weight;
     }
-    for (int tx = 0; tx < width; ++tx) {
-      std::uint8_t* out = scaled.At(tx, ty);
-      for (int k = 0; k < kChannels; ++k) {
-        const double mean = sums[static_cast<std::size_t>(tx) * kChannels + k] / area;
-        out[k] = static_cast<std::uint8_t>(std::lround(std::clamp(mean, 0.0, 255.0)));
-      }
+    std::uint8_t* out = scaled.At(0, ty);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+      out[i] = static_cast<std::uint8_t>(std::clamp(sums[i] / area, 0.0, 255.0) + 0.5);
     }
   }
   return scaled;
