@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "calc/extended.h"
 #include "calc/extended_rounding.h"
 #include "calc/wide_integer.h"
@@ -26,15 +24,14 @@ Uint128 AlignedSmaller(const Unpacked& larger, const Unpacked& smaller) {
 
 Extended AddMagnitudes(bool negative, const Unpacked& larger, const Unpacked& smaller) {
   const Uint128 aligned = AlignedSmaller(larger, smaller);
-  Uint128 sum = Add({larger.significand, 0}, aligned);
-  std::int32_t exponent = larger.exponent;
-  if (sum.high < larger.significand) {
-    // Carry out of the top: bring it back in and keep the lost bit sticky.
-    sum = ShiftRightJamming(sum, 1);
-    sum.high |= Extended::kLeadingBit;
-    ++exponent;
-  }
-  return RoundAndPack(negative, exponent, sum.high, sum.low);
+  const Uint128 sum = Add({larger.significand, 0}, aligned);
+  // A carry out of the top (as likely as not) is brought back in, with the
+  // lost bit kept sticky.
+  const unsigned carry = sum.high < larger.significand ? 1u : 0u;
+  Uint128 normalised = ShiftRightJamming(sum, carry);
+  normalised.high |= static_cast<std::uint64_t>(carry) << 63;
+  return RoundAndPack(negative, larger.exponent + static_cast<std::int32_t>(carry), normalised.high,
+                      normalised.low);
 }
 
 Extended SubtractMagnitudes(bool negative, const Unpacked& larger, const Unpacked& smaller) {
@@ -50,7 +47,7 @@ Extended SubtractMagnitudes(bool negative, const Unpacked& larger, const Unpacke
 
 // a + b, with b's sign given separately so that subtraction is the same sum.
 Extended AddSigned(Extended a, bool b_negative, Extended b) {
-  Unpacked x = Unpack(a);
+  const Unpacked x = Unpack(a);
   Unpacked y = Unpack(b);
   y.negative = b_negative;
   if (y.significand == 0) {
@@ -58,12 +55,15 @@ Extended AddSigned(Extended a, bool b_negative, Extended b) {
     if (x.significand == 0) return extended_internal::Zero(x.negative && y.negative);
     return a;
   }
-  if (x.significand == 0) return Extended::FromParts(y.negative, b.BiasedExponent(), b.Significand());
+  if (x.significand == 0) return extended_internal::Pack(y.negative, b.BiasedExponent(), b.Significand());
 
-  if (MagnitudeBelow(x, y)) std::swap(x, y);
-  if (x.negative == y.negative) return AddMagnitudes(x.negative, x, y);
-  if (!MagnitudeBelow(y, x)) return extended_internal::Zero(false);  // exact cancellation is +0
-  return SubtractMagnitudes(x.negative, x, y);
+  // Which operand is larger is as likely as not: selected, not branched on.
+  const bool swap = MagnitudeBelow(x, y);
+  const Unpacked larger = swap ? y : x;
+  const Unpacked smaller = swap ? x : y;
+  if (larger.negative == smaller.negative) return AddMagnitudes(larger.negative, larger, smaller);
+  if (!MagnitudeBelow(smaller, larger)) return extended_internal::Zero(false);  // exact cancellation is +0
+  return SubtractMagnitudes(larger.negative, larger, smaller);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "calc/exception.h"
 #include "calc/extended.h"
 #include "calc/extended_rounding.h"
+#include "calc/wide_division.h"
 #include "calc/wide_integer.h"
 
 namespace calc {
@@ -31,14 +32,13 @@ Extended operator/(Extended a, Extended b) {
   }
   if (x.significand == 0) return extended_internal::Zero(negative);
 
-  // Scale the dividend so that the quotient has exactly 64 bits.
-  std::int32_t exponent = x.exponent - y.exponent + Extended::kExponentBias;
-  Uint128 dividend{x.significand, 0};
-  if (x.significand < y.significand) {
-    --exponent;
-  } else {
-    dividend = ShiftRightJamming(dividend, 1);  // exact: the low bit lands in dividend.low
-  }
+  // Scale the dividend so that the quotient has exactly 64 bits (exactly:
+  // the bit shifted out lands in the low half); the divisor is normalised,
+  // as the division needs. Either case is as likely, so no branch.
+  const unsigned scale = x.significand >= y.significand ? 1u : 0u;
+  const std::int32_t exponent =
+      x.exponent - y.exponent + Extended::kExponentBias - 1 + static_cast<std::int32_t>(scale);
+  const Uint128 dividend = ShiftRightJamming({x.significand, 0}, scale);
   const Quotient64 division = DivideWide(dividend, y.significand);
   return RoundAndPack(negative, exponent, division.quotient,
                       ExtraFromRemainder(division.remainder, y.significand));

@@ -15,14 +15,14 @@ Extended operator*(Extended a, Extended b) {
   if (x.significand == 0 || y.significand == 0) return extended_internal::Zero(negative);
 
   // Both significands lie in [2^63, 2^64), so the product lies in
-  // [2^126, 2^128): at most one normalising shift.
-  Uint128 product = MultiplyWide(x.significand, y.significand);
-  std::int32_t exponent = x.exponent + y.exponent - Extended::kExponentBias + 1;
-  if ((product.high & Extended::kLeadingBit) == 0) {
-    product = ShiftLeft(product, 1);
-    --exponent;
-  }
-  return RoundAndPack(negative, exponent, product.high, product.low);
+  // [2^126, 2^128): at most one normalising shift, taken without a branch
+  // since either case is as likely.
+  const Uint128 product = MultiplyWide(x.significand, y.significand);
+  const unsigned shift = static_cast<unsigned>(~product.high >> 63);
+  const Uint128 normalised = ShiftLeft(product, shift);
+  const std::int32_t exponent =
+      x.exponent + y.exponent - Extended::kExponentBias + 1 - static_cast<std::int32_t>(shift);
+  return RoundAndPack(negative, exponent, normalised.high, normalised.low);
 }
 
 }  // namespace calc
