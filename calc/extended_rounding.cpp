@@ -25,4 +25,6 @@ void ThrowOverflow() { throw Exception(kOverflowMessage); }
 
 void ThrowInvalidOperation() { throw Exception(kInvalidOperationMessage); }
 
+void ThrowDivisionByZero() { throw Exception(kDivisionByZeroMessage); }
+
 }  // namespace calc::extended_internal

@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "calc/extended.h"
+#include "calc/extended_type.h"
 
 namespace calc::extended_internal {
 
@@ -35,8 +35,7 @@ constexpr Unpacked Unpack(const Extended& value) {
 constexpr Extended Zero(bool negative) { return Pack(negative, 0, 0); }
 
 // Whether kept + rest / 2^64 rounds up to kept + 1, to nearest with ties
-// to even: the top bit of rest is the half. The direction is as good as
-// random, so callers add it in rather than branch on it.
+// to even: the top bit of rest is the half.
 constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest) {
   // Above the half, or at it with kept odd: one comparison (half - 1 for odd).
   constexpr std::uint64_t kHalf = Extended::kLeadingBit;
@@ -45,7 +44,7 @@ constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest) {
 
 // Rounds significand + extra / 2^64 to an integer. A carry out of the top
 // (only all ones can carry) leaves the leading bit and one more in the
-// exponent. No branch: a branch here would be taken at random.
+// exponent.
 constexpr void RoundToNearestEven(std::int32_t& exponent, std::uint64_t& significand, std::uint64_t extra) {
   const std::uint64_t rounded = significand + (RoundsUp(significand, extra) ? 1u : 0u);
   const std::uint64_t carry = rounded < significand ? 1u : 0u;
@@ -58,6 +57,7 @@ Extended RoundAndPackBelowNormal(bool negative, std::int32_t exponent, std::uint
                                  std::uint64_t extra);
 
 [[noreturn]] void ThrowOverflow();
+[[noreturn]] void ThrowDivisionByZero();
 
 // Rounds (significand + extra / 2^64) x 2^(exponent - bias - 63) to
 // extended, ties to even. significand has its leading bit set; extra holds

@@ -1,16 +1,16 @@
-#include "calc/extended.h"
+// Extended multiplication. Internal to calc/extended.h, which includes it.
+#pragma once
+
 #include "calc/extended_rounding.h"
+#include "calc/extended_type.h"
 #include "calc/wide_integer.h"
 
 namespace calc {
 
-using extended_internal::RoundAndPack;
-using extended_internal::Unpack;
-using extended_internal::Unpacked;
-
-Extended operator*(Extended a, Extended b) {
-  const Unpacked x = Unpack(a);
-  const Unpacked y = Unpack(b);
+inline Extended operator*(Extended a, Extended b) {
+  using extended_internal::Unpacked;
+  const Unpacked x = extended_internal::Unpack(a);
+  const Unpacked y = extended_internal::Unpack(b);
   const bool negative = x.negative != y.negative;
   if (x.significand == 0 || y.significand == 0) return extended_internal::Zero(negative);
 
@@ -22,7 +22,7 @@ Extended operator*(Extended a, Extended b) {
   const Uint128 normalised = ShiftLeft(product, shift);
   const std::int32_t exponent =
       x.exponent + y.exponent - Extended::kExponentBias + 1 - static_cast<std::int32_t>(shift);
-  return RoundAndPack(negative, exponent, normalised.high, normalised.low);
+  return extended_internal::RoundAndPack(negative, exponent, normalised.high, normalised.low);
 }
 
 }  // namespace calc

@@ -1,34 +1,34 @@
-#include "calc/exception.h"
-#include "calc/extended.h"
+// Extended division. Internal to calc/extended.h, which includes it.
+#pragma once
+
 #include "calc/extended_rounding.h"
+#include "calc/extended_type.h"
 #include "calc/wide_division.h"
 #include "calc/wide_integer.h"
 
 namespace calc {
 
-using extended_internal::RoundAndPack;
-using extended_internal::Unpack;
-using extended_internal::Unpacked;
-
-namespace {
+namespace extended_internal {
 
 // The rounding bits that the remainder stands for: whether it is below, at
 // or above half the divisor, and whether it is zero.
-std::uint64_t ExtraFromRemainder(std::uint64_t remainder, std::uint64_t divisor) {
+constexpr std::uint64_t ExtraFromRemainder(std::uint64_t remainder, std::uint64_t divisor) {
   if (remainder == 0) return 0;
   const std::uint64_t rest = divisor - remainder;  // 2 * remainder vs divisor without overflow
   if (remainder == rest) return Extended::kLeadingBit;
   return remainder > rest ? Extended::kLeadingBit | 1u : 1u;
 }
 
-}  // namespace
+}  // namespace extended_internal
 
-Extended operator/(Extended a, Extended b) {
-  const Unpacked x = Unpack(a);
-  const Unpacked y = Unpack(b);
+inline Extended operator/(Extended a, Extended b) {
+  using extended_internal::Unpacked;
+  const Unpacked x = extended_internal::Unpack(a);
+  const Unpacked y = extended_internal::Unpack(b);
   const bool negative = x.negative != y.negative;
-  if (y.significand == 0) {
-    throw Exception(x.significand == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
+  if (y.significand == 0) [[unlikely]] {
+    if (x.significand == 0) extended_internal::ThrowInvalidOperation();
+    extended_internal::ThrowDivisionByZero();
   }
   if (x.significand == 0) return extended_internal::Zero(negative);
 
@@ -40,8 +40,8 @@ Extended operator/(Extended a, Extended b) {
       x.exponent - y.exponent + Extended::kExponentBias - 1 + static_cast<std::int32_t>(scale);
   const Uint128 dividend = ShiftRightJamming({x.significand, 0}, scale);
   const Quotient64 division = DivideWide(dividend, y.significand);
-  return RoundAndPack(negative, exponent, division.quotient,
-                      ExtraFromRemainder(division.remainder, y.significand));
+  return extended_internal::RoundAndPack(negative, exponent, division.quotient,
+                                         extended_internal::ExtraFromRemainder(division.remainder, y.significand));
 }
 
 }  // namespace calc
