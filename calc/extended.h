@@ -12,11 +12,13 @@
 // outside int64 raise kInvalidOperationMessage, as the hardware's working
 // mode does.
 //
-// The operations are inline (one header each, calc/extended_*.h): each is a
-// few dozen instructions, and a call would cost a good part of that.
+// The operations and conversions are inline (one header each,
+// calc/extended_*.h): each is a few dozen instructions, and a call would
+// cost a good part of that.
 #pragma once
 
 #include "calc/extended_add.h"
+#include "calc/extended_convert.h"
 #include "calc/extended_divide.h"
 #include "calc/extended_multiply.h"
 #include "calc/extended_type.h"

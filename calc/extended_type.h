@@ -42,8 +42,8 @@ class Extended {
   double ToDouble() const;            // nearest, ties to even, denormals; raises overflow
   std::int64_t RoundToInt64() const;  // nearest, ties to even; outside int64 is invalid
 
-  friend bool operator==(const Extended& a, const Extended& b);
-  friend std::weak_ordering operator<=>(const Extended& a, const Extended& b);
+  friend constexpr bool operator==(const Extended& a, const Extended& b);
+  friend constexpr std::weak_ordering operator<=>(const Extended& a, const Extended& b);
 
  private:
   friend constexpr Extended extended_internal::Pack(bool negative, std::uint16_t biased_exponent,
@@ -98,6 +98,23 @@ constexpr Extended Extended::FromInt(std::int32_t value) {
   const int shift = std::countl_zero(magnitude);
   return Extended(value < 0, static_cast<std::uint16_t>(kExponentBias + 31 - shift),
                   static_cast<std::uint64_t>(magnitude) << (32 + shift));
+}
+
+// Encodings are canonical (a normal number has its leading bit, a denormal
+// has exponent 0), so magnitudes order as (exponent, significand).
+constexpr std::weak_ordering operator<=>(const Extended& a, const Extended& b) {
+  if (a.IsZero() && b.IsZero()) return std::weak_ordering::equivalent;  // -0 == +0
+  if (a.Negative() != b.Negative()) {
+    return a.Negative() ? std::weak_ordering::less : std::weak_ordering::greater;
+  }
+  const std::weak_ordering magnitudes = a.BiasedExponent() != b.BiasedExponent()
+                                            ? a.BiasedExponent() <=> b.BiasedExponent()
+                                            : a.Significand() <=> b.Significand();
+  return a.Negative() ? 0 <=> magnitudes : magnitudes;
+}
+
+constexpr bool operator==(const Extended& a, const Extended& b) {
+  return (a <=> b) == std::weak_ordering::equivalent;
 }
 
 }  // namespace calc

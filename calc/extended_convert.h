@@ -1,27 +1,25 @@
-#include <bit>
+// Extended to double and to int64, the roundings out of the format.
+// Internal to calc/extended.h, which includes it.
+#pragma once
 
-#include "calc/extended.h"
+#include <bit>
+#include <cstdint>
+
 #include "calc/extended_rounding.h"
+#include "calc/extended_type.h"
 #include "calc/wide_integer.h"
 
 namespace calc {
 
-using extended_internal::Unpack;
-using extended_internal::Unpacked;
+inline double Extended::ToDouble() const {
+  using extended_internal::Unpacked;
+  constexpr int kDoubleExponentBias = 0x3FF;
+  constexpr int kDoubleMaxExponentField = 0x7FF;  // infinity and NaN
+  constexpr int kDoubleFractionBits = 52;
+  // Of a normalised 64-bit significand, the bits below a double's 53.
+  constexpr unsigned kBitsBelowDouble = 64 - (kDoubleFractionBits + 1);
 
-namespace {
-
-constexpr int kDoubleExponentBias = 0x3FF;
-constexpr int kDoubleMaxExponentField = 0x7FF;  // infinity and NaN
-constexpr int kDoubleFractionBits = 52;
-// Of a normalised 64-bit significand, the bits below a double's 53.
-constexpr unsigned kBitsBelowDouble = 64 - (kDoubleFractionBits + 1);
-constexpr std::uint64_t kLeadingBit = Extended::kLeadingBit;
-
-}  // namespace
-
-double Extended::ToDouble() const {
-  const Unpacked x = Unpack(*this);
+  const Unpacked x = extended_internal::Unpack(*this);
   const std::uint64_t sign = x.negative ? std::uint64_t{1} << 63 : 0;
   if (x.significand == 0) return std::bit_cast<double>(sign);
 
@@ -43,8 +41,9 @@ double Extended::ToDouble() const {
   return std::bit_cast<double>(sign | magnitude);
 }
 
-std::int64_t Extended::RoundToInt64() const {
-  const Unpacked x = Unpack(*this);
+inline std::int64_t Extended::RoundToInt64() const {
+  using extended_internal::Unpacked;
+  const Unpacked x = extended_internal::Unpack(*this);
   if (x.significand == 0) return 0;
   // The value is significand x 2^(power - 63).
   const std::int32_t power = x.exponent - kExponentBias;
