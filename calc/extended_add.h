@@ -34,9 +34,10 @@ inline Extended AddMagnitudes(bool negative, const Unpacked& larger, const Unpac
 
 inline Extended SubtractMagnitudes(bool negative, const Unpacked& larger, const Unpacked& smaller) {
   const Uint128 difference = Subtract({larger.significand, 0}, AlignedSmaller(larger, smaller));
-  // Nonzero, since larger is strictly larger. A long cancellation happens
-  // only when the exponents differ by at most one, and then nothing was
-  // jammed, so the shift is exact.
+  // Zero only for equal magnitudes: exact cancellation is +0.
+  if (difference.high == 0 && difference.low == 0) return Zero(false);
+  // A long cancellation happens only when the exponents differ by at most
+  // one, and then nothing was jammed, so the shift is exact.
   const unsigned shift = CountLeadingZeros(difference);
   const Uint128 normalised = ShiftLeft(difference, shift);
   return RoundAndPack(negative, larger.exponent - static_cast<std::int32_t>(shift), normalised.high,
@@ -60,7 +61,6 @@ inline Extended AddSigned(Extended a, bool b_negative, Extended b) {
   const Unpacked larger = swap ? y : x;
   const Unpacked smaller = swap ? x : y;
   if (larger.negative == smaller.negative) return AddMagnitudes(larger.negative, larger, smaller);
-  if (!MagnitudeBelow(smaller, larger)) return Zero(false);  // exact cancellation is +0
   return SubtractMagnitudes(larger.negative, larger, smaller);
 }
 
