@@ -18,13 +18,16 @@ start_virtual_display() {
 
 # A prefix under the given folder, made once; top-level windows unmanaged,
 # so that Wine draws their frames and hides them without waiting for a
-# window manager.
+# window manager. The 32-bit Wine does not find Debian's copy of Wine's own
+# fonts ("MS Sans Serif", and Marlett for the caption buttons), so the
+# prefix gets them in its Fonts folder, where Windows keeps them too.
 prepare_wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
   fi
+  cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 

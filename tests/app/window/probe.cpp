@@ -4,6 +4,8 @@
 // exit code. Output: one "name=value" line each, in UTF-8.
 //   probe info EXE ARGUMENTS     the information box, then OK
 //   probe window EXE ARGUMENTS   the main window, then a close request
+//   probe where TEXT             the screen centre of the control showing
+//                                TEXT in a running main window: "x y"
 #include <windows.h>
 #include <shellapi.h>
 
@@ -159,16 +161,49 @@ int WatchMainWindow(const PROCESS_INFORMATION& started) {
   return 0;
 }
 
+struct Located {
+  std::wstring text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindControl(HWND child, LPARAM data) {
+  auto& located = *reinterpret_cast<Located*>(data);
+  if (IsWindowVisible(child) && TextOf(child) == located.text) {
+    located.found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int ReportWhere(const std::wstring& text) {
+  Located located{text};
+  for (DWORD waited = 0; waited < kPatience && located.found == nullptr; waited += 20) {
+    if (HWND form = FindWindowW(L"LedcalcForm", nullptr)) {
+      EnumChildWindows(form, &FindControl, reinterpret_cast<LPARAM>(&located));
+    }
+    if (located.found == nullptr) Sleep(20);
+  }
+  if (located.found == nullptr) {
+    Report(L"where", L"none");
+    return 1;
+  }
+  RECT rect{};
+  GetWindowRect(located.found, &rect);
+  Report(L"where", std::to_wstring((rect.left + rect.right) / 2) + L" " + std::to_wstring((rect.top + rect.bottom) / 2));
+  return 0;
+}
+
 }  // namespace
 
 int main() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   if (count < 3) {
-    Report(L"usage", L"probe info|window EXE [ARGUMENTS]");
+    Report(L"usage", L"probe info|window EXE [ARGUMENTS] | probe where TEXT");
     return 2;
   }
   const std::wstring mode = arguments[1];
+  if (mode == L"where") return ReportWhere(arguments[2]);
   const std::wstring command_line = L"\"" + std::wstring(arguments[2]) + L"\" " + (count > 3 ? arguments[3] : L"");
   PROCESS_INFORMATION started{};
   if (!Start(command_line, started)) {
