@@ -44,17 +44,24 @@ struct TPointLink {
 // Turns a member operation `void C::Op(TData&)` into a THandler, so that
 // links name element operations without hand-written trampolines:
 //   MakeLink(Operation<&TVKMath::Calculate>, &step, 0)
+template <class Element, void (Element::*Method)(TData&)>
+void CallOperation(void* target, TData& value, std::uint16_t /*index*/) {
+  (static_cast<Element*>(target)->*Method)(value);
+}
+
+// The element type is passed as a template argument of its own: with only
+// the member pointer, g++ gives the instantiation external linkage even for
+// an element in an unnamed namespace, and two such elements of the same name
+// in different files would share one trampoline.
 template <auto Method>
 struct OperationOf;
 
 template <class Element, void (Element::*Method)(TData&)>
 struct OperationOf<Method> {
-  static void Call(void* target, TData& value, std::uint16_t /*index*/) {
-    (static_cast<Element*>(target)->*Method)(value);
-  }
+  static constexpr THandler Handler = &CallOperation<Element, Method>;
 };
 
 template <auto Method>
-inline constexpr THandler Operation = &OperationOf<Method>::Call;
+inline constexpr THandler Operation = OperationOf<Method>::Handler;
 
 }  // namespace calc

@@ -25,6 +25,7 @@ class Text {
 
   friend bool operator==(const Text& a, const Text& b) { return a.View() == b.View(); }
   friend bool operator==(const Text& a, std::string_view b) { return a.View() == b; }
+  friend bool operator==(const Text& a, const char* b) { return a.View() == std::string_view(b); }
 
  private:
   std::shared_ptr<const std::string> bytes_;

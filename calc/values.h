@@ -16,6 +16,9 @@ TData& MakeReal(TData& value, double content);
 TData& MakeStr(TData& value, const Text& content);
 
 bool IsInt(const TData& value);
+// A real as an integer value carries it: rounded to nearest, ties to even,
+// to 64 bits, of which the low 32 are kept.
+std::int32_t RoundToInt32(double content);
 std::int32_t ToInt(const TData& value);
 double ToReal(const TData& value);
 Text ToStr(const TData& value);
@@ -27,8 +30,12 @@ void EmitReal(const TPointLink& link, double content);
 void EmitStr(const TPointLink& link, const Text& content);
 void EmitNull(const TPointLink& link);
 
+// Marks the value dkUnlinked when the link is unconnected.
 void ReadValue(TData& value, const TPointLink& link);
 std::int32_t ReadInt(const TPointLink& link);
+// Operand reads: the pulled value when the source answers; else a nonzero
+// (non-empty) default; else the event value, which the read then consumes
+// (NextValue moves up, or the event becomes dkNull).
 double ReadReal(TData& event, const TPointLink& link, double default_value);
 Text ReadStr(TData& event, const TPointLink& link, const Text& default_value);
 

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core
 scripts/build.sh native -DLEDCALC_TESTS=OFF
-build/native/app/ledcalc-cli 220 50 0.47
+build/native/app/cli/ledcalc-cli 220 50 0.47

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/failure/reporting.h"
 #include "app/window/program.h"
 #include "platform/process.h"
 #include "ui/run_state.h"
@@ -7,9 +8,10 @@
 namespace app {
 
 void EndProgram(int exit_code) {
-  // Shutdown runs in reverse order of start-up: the failure report would be
+  // Shutdown runs in reverse order of start-up: the failure report is
   // removed first, then the elements' shared state goes and the standard
   // channels are flushed.
+  RemoveFailureReporting();
   ui::ClearStartHandlers();
   std::fflush(nullptr);
   platform::EndProcess(exit_code);

@@ -1,18 +1,21 @@
 // ledcalc: the window program. Start-up, then the information box or the
 // window until it is closed.
+#include "app/failure/process_level.h"
+#include "app/failure/reporting.h"
 #include "app/window/composition.h"
 #include "app/window/program.h"
 #include "app/window/texts.h"
+#include "platform/fault_capture.h"
 #include "platform/process.h"
 #include "ui/run_state.h"
 
 namespace {
 
 void StartSharedServices() {
+  platform::StartFaultCapture();
   platform::SetFloatingPointMode();
   platform::RegisterStandardControls();
-  // Install point of the last-resort failure report (start-up step 3): it
-  // goes here, after the standard controls and before the program body.
+  app::InstallFailureReporting();
   ui::EndProgramSlot = &app::EndProgram;
 }
 
@@ -33,5 +36,5 @@ void StartSharedServices() {
 
 int main() {
   StartSharedServices();
-  RunProgramBody();
+  app::RunAtProcessLevel(&RunProgramBody);
 }

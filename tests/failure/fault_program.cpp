@@ -1,0 +1,157 @@
+// The test program of the failure report: it starts like the program (the
+// run-time core's capture, the floating-point mode, the standard controls,
+// the report installed at step 3, the body at the process level) and then
+// fails in the way that its argument names. A clean-up object in the failing frames says on
+// standard output when the frames were cleaned up.
+#include <windows.h>
+
+#include <cfloat>
+#include <memory>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "app/failure/process_level.h"
+#include "app/failure/reporting.h"
+#include "app/window/program.h"
+#include "platform/fault_capture.h"
+#include "platform/process.h"
+#include "platform/win32/native_window.h"
+#include "platform/window.h"
+
+namespace {
+
+std::string_view chosen_failure;
+
+struct CleanUpMarker {
+  ~CleanUpMarker() {
+    std::fputs("frames cleaned up\n", stdout);
+    std::fflush(stdout);
+  }
+};
+
+struct FaultingCleanUp {
+  ~FaultingCleanUp() { *static_cast<volatile int*>(nullptr) = 1; }
+};
+
+volatile int int_zero = 0;
+volatile long double extended_max = LDBL_MAX;
+volatile double double_zero = 0.0;
+int* volatile bad_pointer = reinterpret_cast<int*>(0x10);
+volatile std::size_t impossible_size = 0x7FFFFFF0;
+
+__attribute__((noinline)) int DivideByZero() {
+  CleanUpMarker marker;
+  return 1 / int_zero;
+}
+
+__attribute__((noinline)) int ReadBadPointer() {
+  CleanUpMarker marker;
+  return *bad_pointer;
+}
+
+__attribute__((noinline)) void WriteBadPointer() {
+  CleanUpMarker marker;
+  *bad_pointer = 1;
+}
+
+// mov eax, [0x10]; ret — run from memory that belongs to no module.
+__attribute__((noinline)) int ReadBadPointerOutsideAnyModule() {
+  static const unsigned char kCode[] = {0xA1, 0x10, 0x00, 0x00, 0x00, 0xC3};
+  void* code = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE);
+  std::memcpy(code, kCode, sizeof kCode);
+  return reinterpret_cast<int (*)()>(code)();
+}
+
+__attribute__((noinline)) long double OverflowExtended() {
+  CleanUpMarker marker;
+  return extended_max * extended_max;
+}
+
+__attribute__((noinline)) double DivideRealByZero() {
+  CleanUpMarker marker;
+  return 1.0 / double_zero;
+}
+
+__attribute__((noinline)) double InvalidRealOperation() {
+  CleanUpMarker marker;
+  return double_zero / double_zero;
+}
+
+__attribute__((noinline)) int Recurse(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth < 0) return 0;
+  return Recurse(depth + 1) + frame[0];
+}
+
+__attribute__((noinline)) char* AskForImpossibleMemory() {
+  CleanUpMarker marker;
+  return new char[impossible_size];
+}
+
+__attribute__((noinline)) void ExecutePrivilegedInstruction() {
+  CleanUpMarker marker;
+  asm volatile("hlt");
+}
+
+__attribute__((noinline)) void FaultAgainWhileCleaningUp() {
+  FaultingCleanUp fault_again;
+  WriteBadPointer();
+}
+
+// A key press that the message loop delivers to a window whose handler
+// fails: the failure leaves the handler, the loop and the body.
+struct DivideOnKeyDown final : platform::WindowEvents {
+  bool OnKeyDown(int, platform::Modifiers) override { return DivideByZero() != 0; }
+};
+
+void FailInWindowHandler() {
+  DivideOnKeyDown events;
+  std::unique_ptr<platform::FormWindow> window = platform::CreateForm(nullptr);
+  window->SetEvents(&events);
+  PostMessageW(platform::win32::HwndOf(*window), WM_KEYDOWN, 'A', 0);
+  app::RunMessageLoop(window);
+}
+
+void Fail(std::string_view failure) {
+  if (failure == "divide-by-zero") std::printf("%d\n", DivideByZero());
+  if (failure == "read-bad-pointer") std::printf("%d\n", ReadBadPointer());
+  if (failure == "write-bad-pointer") WriteBadPointer();
+  if (failure == "outside-any-module") std::printf("%d\n", ReadBadPointerOutsideAnyModule());
+  if (failure == "float-overflow") std::printf("%Lg\n", OverflowExtended());
+  if (failure == "float-divide-by-zero") std::printf("%g\n", DivideRealByZero());
+  if (failure == "float-invalid") std::printf("%g\n", InvalidRealOperation());
+  if (failure == "stack-overflow") std::printf("%d\n", Recurse(0));
+  if (failure == "out-of-memory") std::printf("%p\n", static_cast<void*>(AskForImpossibleMemory()));
+  if (failure == "invalid-pointer") {
+    platform::RaiseRunError(platform::RunErrorKind::InvalidPointer,
+                            reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)));
+  }
+  if (failure == "privileged-instruction") ExecutePrivilegedInstruction();
+  if (failure == "control-c-exit") RaiseException(0xC000013A, 0, 0, nullptr);
+  if (failure == "second-fault") FaultAgainWhileCleaningUp();
+  if (failure == "in-window-handler") FailInWindowHandler();
+}
+
+void ProgramBody() {
+  if (chosen_failure == "after-removal") {
+    app::RemoveFailureReporting();
+    ReadBadPointer();
+  }
+  Fail(chosen_failure);
+  app::EndProgram(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  chosen_failure = argc > 1 ? argv[1] : "";
+  platform::StartFaultCapture();
+  platform::SetFloatingPointMode();
+  platform::RegisterStandardControls();
+  if (chosen_failure == "before-install") AskForImpossibleMemory();
+  app::InstallFailureReporting();
+  app::RunAtProcessLevel(&ProgramBody);
+  return 0;
+}
