@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
-build=build/windows
+build=build/mingw
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
 cmake --build "$build" --target ledcalc ledcalc-cli ui_behaviour_tests command_line_tests ledcalc_probe
 
@@ -15,7 +15,7 @@ scripts/check-windows-exe.sh "$exe"
 . scripts/wine-env.sh
 trap stop_wine_and_display EXIT
 start_virtual_display
-prepare_wine_prefix "$PWD/$build/wineprefix"
+prepare_wine_prefix "$PWD/build/wine-windows"
 
 wine "$build/tests/app/window/command_line_tests.exe"
 wine "$build/tests/ui/ui_behaviour_tests.exe"
