@@ -4,6 +4,7 @@
 // exit code. Output: one "name=value" line each, in UTF-8.
 //   probe info EXE ARGUMENTS     the information box, then OK
 //   probe window EXE ARGUMENTS   the main window, then a close request
+//   probe logoff EXE ARGUMENTS   the main window, then the end of the session
 //   probe where TEXT             the screen centre of the control showing
 //                                TEXT in a running main window: "x y"
 #include <windows.h>
@@ -147,11 +148,30 @@ int WatchInformationBox(const PROCESS_INFORMATION& started) {
   return 0;
 }
 
-int WatchMainWindow(const PROCESS_INFORMATION& started) {
+ProcessWindows WaitForMainWindow(const PROCESS_INFORMATION& started) {
   bool main_window_seen = false;
-  const ProcessWindows found = WaitFor(started.dwProcessId, main_window_seen, [](const ProcessWindows& w) {
+  return WaitFor(started.dwProcessId, main_window_seen, [](const ProcessWindows& w) {
     return w.box != nullptr || (w.form != nullptr && IsWindowVisible(w.form));
   });
+}
+
+// As the system ends a session: it asks, then says that the session ends.
+int EndSession(const PROCESS_INFORMATION& started) {
+  const ProcessWindows found = WaitForMainWindow(started);
+  Report(L"window", found.form != nullptr ? TextOf(found.form) : L"none");
+  if (found.form != nullptr) {
+    DWORD_PTR may_end = 0;
+    SendMessageTimeoutW(found.form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &may_end);
+    Report(L"may_end", may_end != 0 ? L"yes" : L"no");
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(found.form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+  ReportExit(started);
+  return 0;
+}
+
+int WatchMainWindow(const PROCESS_INFORMATION& started) {
+  const ProcessWindows found = WaitForMainWindow(started);
   Report(L"box", found.box != nullptr ? L"shown" : L"none");
   Report(L"window", found.form != nullptr ? TextOf(found.form) : L"none");
   // A close request as the close box gives it.
@@ -199,7 +219,7 @@ int main() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   if (count < 3) {
-    Report(L"usage", L"probe info|window EXE [ARGUMENTS] | probe where TEXT");
+    Report(L"usage", L"probe info|window|logoff EXE [ARGUMENTS] | probe where TEXT");
     return 2;
   }
   const std::wstring mode = arguments[1];
@@ -210,5 +230,7 @@ int main() {
     Report(L"start", L"failed");
     return 2;
   }
-  return mode == L"info" ? WatchInformationBox(started) : WatchMainWindow(started);
+  if (mode == L"info") return WatchInformationBox(started);
+  if (mode == L"logoff") return EndSession(started);
+  return WatchMainWindow(started);
 }
