@@ -11,17 +11,13 @@ output=$2
 . scripts/wine-env.sh
 trap stop_wine_and_display EXIT
 start_virtual_display
-# A prefix of its own whose every program runs in one Wine desktop, so that
-# the probe sees the program's windows.
-prepare_wine_prefix "$PWD/$build/wineprefix-desktop"
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d ledcalc /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v ledcalc /d 1024x768 /f >/dev/null 2>&1
+prepare_wine_desktop_prefix "$PWD/$build/wineprefix-desktop"
 
 wine "$build/app/window/ledcalc.exe" >/dev/null 2>&1 &
 # The button's caption, «Расчёт», as the probe reads it.
 where=$(wine "$build/tests/app/window/ledcalc_probe.exe" where "Расчёт" 2>/dev/null | tr -d '\r')
 read -r x y <<<"${where#where=}"
-desktop=$(xdotool search --sync --name 'Wine desktop' | head -n 1)
+desktop=$(wine_desktop_window)
 xdotool windowfocus --sync "$desktop"
 xdotool type --delay 40 "220"
 xdotool key Tab
@@ -31,4 +27,5 @@ xdotool type --delay 40 "0.47"
 xdotool mousemove --window "$desktop" "$x" "$y" click 1
 sleep 0.5
 import -window root "$output"
-xdotool key --window "$desktop" alt+F4
+xdotool windowfocus --sync "$desktop"
+xdotool key alt+F4

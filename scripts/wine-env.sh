@@ -31,6 +31,18 @@ prepare_wine_prefix() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
+# A prefix whose every program runs in one Wine desktop of the display's
+# size: Wine draws the real frames and caption there, and programs of the
+# prefix (the probe among them) see each other's windows.
+prepare_wine_desktop_prefix() {
+  prepare_wine_prefix "$1"
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d ledcalc /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v ledcalc /d 1024x768 /f >/dev/null 2>&1
+}
+
+# The X window of that desktop, once it is there.
+wine_desktop_window() { xdotool search --sync --name 'Wine desktop' | head -n 1; }
+
 stop_wine_and_display() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null

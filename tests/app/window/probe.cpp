@@ -5,11 +5,16 @@
 //   probe info EXE ARGUMENTS     the information box, then OK
 //   probe window EXE ARGUMENTS   the main window, then a close request
 //   probe logoff EXE ARGUMENTS   the main window, then the end of the session
+//   probe boxes                  each text box of a running main window,
+//                                top to bottom: "box=x y text"
+//   probe box                    the message box showing now: its text,
+//                                then OK
 //   probe where TEXT             the screen centre of the control showing
 //                                TEXT in a running main window: "x y"
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -213,11 +218,62 @@ int ReportWhere(const std::wstring& text) {
   return 0;
 }
 
+BOOL CALLBACK CollectBox(HWND child, LPARAM boxes) {
+  if (ClassOf(child) == L"Edit") reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(child);
+  return TRUE;
+}
+
+RECT ScreenRect(HWND hwnd) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+BOOL CALLBACK FindAnyBox(HWND hwnd, LPARAM found) {
+  if (ClassOf(hwnd) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = hwnd;
+  return FALSE;
+}
+
+int AnswerMessageBox() {
+  HWND box = nullptr;
+  for (DWORD waited = 0; waited < kPatience && box == nullptr; waited += 20) {
+    EnumWindows(&FindAnyBox, reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr) Sleep(20);
+  }
+  if (box == nullptr) {
+    Report(L"box", L"none");
+    return 1;
+  }
+  BoxParts parts;
+  EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+  Report(L"text", parts.text);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+  return 0;
+}
+
+int ReportBoxes() {
+  std::vector<HWND> boxes;
+  if (HWND form = FindWindowW(L"LedcalcForm", nullptr)) {
+    EnumChildWindows(form, &CollectBox, reinterpret_cast<LPARAM>(&boxes));
+  }
+  std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) { return ScreenRect(a).top < ScreenRect(b).top; });
+  for (HWND box : boxes) {
+    const RECT rect = ScreenRect(box);
+    Report(L"box", std::to_wstring((rect.left + rect.right) / 2) + L" " + std::to_wstring((rect.top + rect.bottom) / 2) +
+                       L" " + TextOf(box));
+  }
+  return boxes.empty() ? 1 : 0;
+}
+
 }  // namespace
 
 int main() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (count == 2 && std::wstring(arguments[1]) == L"boxes") return ReportBoxes();
+  if (count == 2 && std::wstring(arguments[1]) == L"box") return AnswerMessageBox();
   if (count < 3) {
     Report(L"usage", L"probe info|window|logoff EXE [ARGUMENTS] | probe where TEXT");
     return 2;
