@@ -176,7 +176,10 @@ void NativeHandle::SetFont(const FontSpec& font) {
   log.lfItalic = font.Italic ? TRUE : FALSE;
   log.lfUnderline = font.Underline ? TRUE : FALSE;
   log.lfStrikeOut = font.StrikeOut ? TRUE : FALSE;
-  log.lfCharSet = font.Charset;
+  // Every text of the program is Windows-1251, so "the default character
+  // set" is the Cyrillic one, whatever the user's own code page would make
+  // of it: otherwise a Western system picks a face without Cyrillic letters.
+  log.lfCharSet = font.Charset == DEFAULT_CHARSET ? RUSSIAN_CHARSET : font.Charset;
   const std::wstring face = Widen(font.FaceName);
   wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   HFONT created = CreateFontIndirectW(&log);

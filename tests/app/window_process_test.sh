@@ -2,7 +2,7 @@
 # Process-level tests of ledcalc.exe under Wine: exactly the first argument
 # "/ih" shows the information box (and never a window) and ends with exit
 # code 0; any other command line opens the window, which a close request
-# ends with exit code 0.
+# ends with exit code 0, and so does the end of the user's session.
 # Usage: window_process_test.sh PROBE_EXE LEDCALC_EXE
 # (DISPLAY and WINEPREFIX prepared by the caller; see scripts/wine-env.sh)
 set -u
@@ -37,6 +37,9 @@ for arguments in '' '/IH' '-ih' '/ih.' 'x /ih'; do
   expect_lines "window for [$arguments]" "$(run_probe window "$exe" "$arguments")" \
     'box=none' 'window=Расчёт светодиодного драйвера' 'exit=0'
 done
+
+expect_lines "the end of the session ends the program at once" "$(run_probe logoff "$exe" '')" \
+  'may_end=yes' 'exit=0'
 
 echo "$cases process cases, $failures failed"
 [ "$failures" -eq 0 ]

@@ -4,9 +4,17 @@
 // exit code. Output: one "name=value" line each, in UTF-8.
 //   probe info EXE ARGUMENTS     the information box, then OK
 //   probe window EXE ARGUMENTS   the main window, then a close request
+//   probe logoff EXE ARGUMENTS   the main window, then the end of the session
+//   probe boxes                  each text box of a running main window,
+//                                top to bottom: "box=x y text"
+//   probe box                    the message box showing now: its text,
+//                                then OK
+//   probe where TEXT             the screen centre of the control showing
+//                                TEXT in a running main window: "x y"
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,11 +153,30 @@ int WatchInformationBox(const PROCESS_INFORMATION& started) {
   return 0;
 }
 
-int WatchMainWindow(const PROCESS_INFORMATION& started) {
+ProcessWindows WaitForMainWindow(const PROCESS_INFORMATION& started) {
   bool main_window_seen = false;
-  const ProcessWindows found = WaitFor(started.dwProcessId, main_window_seen, [](const ProcessWindows& w) {
+  return WaitFor(started.dwProcessId, main_window_seen, [](const ProcessWindows& w) {
     return w.box != nullptr || (w.form != nullptr && IsWindowVisible(w.form));
   });
+}
+
+// As the system ends a session: it asks, then says that the session ends.
+int EndSession(const PROCESS_INFORMATION& started) {
+  const ProcessWindows found = WaitForMainWindow(started);
+  Report(L"window", found.form != nullptr ? TextOf(found.form) : L"none");
+  if (found.form != nullptr) {
+    DWORD_PTR may_end = 0;
+    SendMessageTimeoutW(found.form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &may_end);
+    Report(L"may_end", may_end != 0 ? L"yes" : L"no");
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(found.form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+  ReportExit(started);
+  return 0;
+}
+
+int WatchMainWindow(const PROCESS_INFORMATION& started) {
+  const ProcessWindows found = WaitForMainWindow(started);
   Report(L"box", found.box != nullptr ? L"shown" : L"none");
   Report(L"window", found.form != nullptr ? TextOf(found.form) : L"none");
   // A close request as the close box gives it.
@@ -159,21 +186,107 @@ int WatchMainWindow(const PROCESS_INFORMATION& started) {
   return 0;
 }
 
+struct Located {
+  std::wstring text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindControl(HWND child, LPARAM data) {
+  auto& located = *reinterpret_cast<Located*>(data);
+  if (IsWindowVisible(child) && TextOf(child) == located.text) {
+    located.found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int ReportWhere(const std::wstring& text) {
+  Located located{text};
+  for (DWORD waited = 0; waited < kPatience && located.found == nullptr; waited += 20) {
+    if (HWND form = FindWindowW(L"LedcalcForm", nullptr)) {
+      EnumChildWindows(form, &FindControl, reinterpret_cast<LPARAM>(&located));
+    }
+    if (located.found == nullptr) Sleep(20);
+  }
+  if (located.found == nullptr) {
+    Report(L"where", L"none");
+    return 1;
+  }
+  RECT rect{};
+  GetWindowRect(located.found, &rect);
+  Report(L"where", std::to_wstring((rect.left + rect.right) / 2) + L" " + std::to_wstring((rect.top + rect.bottom) / 2));
+  return 0;
+}
+
+BOOL CALLBACK CollectBox(HWND child, LPARAM boxes) {
+  if (ClassOf(child) == L"Edit") reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(child);
+  return TRUE;
+}
+
+RECT ScreenRect(HWND hwnd) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+BOOL CALLBACK FindAnyBox(HWND hwnd, LPARAM found) {
+  if (ClassOf(hwnd) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = hwnd;
+  return FALSE;
+}
+
+int AnswerMessageBox() {
+  HWND box = nullptr;
+  for (DWORD waited = 0; waited < kPatience && box == nullptr; waited += 20) {
+    EnumWindows(&FindAnyBox, reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr) Sleep(20);
+  }
+  if (box == nullptr) {
+    Report(L"box", L"none");
+    return 1;
+  }
+  BoxParts parts;
+  EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+  Report(L"text", parts.text);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+  return 0;
+}
+
+int ReportBoxes() {
+  std::vector<HWND> boxes;
+  if (HWND form = FindWindowW(L"LedcalcForm", nullptr)) {
+    EnumChildWindows(form, &CollectBox, reinterpret_cast<LPARAM>(&boxes));
+  }
+  std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) { return ScreenRect(a).top < ScreenRect(b).top; });
+  for (HWND box : boxes) {
+    const RECT rect = ScreenRect(box);
+    Report(L"box", std::to_wstring((rect.left + rect.right) / 2) + L" " + std::to_wstring((rect.top + rect.bottom) / 2) +
+                       L" " + TextOf(box));
+  }
+  return boxes.empty() ? 1 : 0;
+}
+
 }  // namespace
 
 int main() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (count == 2 && std::wstring(arguments[1]) == L"boxes") return ReportBoxes();
+  if (count == 2 && std::wstring(arguments[1]) == L"box") return AnswerMessageBox();
   if (count < 3) {
-    Report(L"usage", L"probe info|window EXE [ARGUMENTS]");
+    Report(L"usage", L"probe info|window|logoff EXE [ARGUMENTS] | probe where TEXT");
     return 2;
   }
   const std::wstring mode = arguments[1];
+  if (mode == L"where") return ReportWhere(arguments[2]);
   const std::wstring command_line = L"\"" + std::wstring(arguments[2]) + L"\" " + (count > 3 ? arguments[3] : L"");
   PROCESS_INFORMATION started{};
   if (!Start(command_line, started)) {
     Report(L"start", L"failed");
     return 2;
   }
-  return mode == L"info" ? WatchInformationBox(started) : WatchMainWindow(started);
+  if (mode == L"info") return WatchInformationBox(started);
+  if (mode == L"logoff") return EndSession(started);
+  return WatchMainWindow(started);
 }
