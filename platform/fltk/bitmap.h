@@ -1,6 +1,7 @@
-// A bitmap held as its decoded pixels. Each bitmap has its own serial
-// number, so that a scaled copy made from it is never taken for a copy of
-// another bitmap that later gets the same address.
+// A bitmap read in place from a picture file built into the program: it
+// holds no pixels of its own. Each bitmap has its own serial number, so that
+// a scaled copy made from it is never taken for a copy of another bitmap
+// that later gets the same address.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +13,20 @@ namespace platform::fltk {
 
 class FltkBitmap final : public Bitmap {
  public:
-  explicit FltkBitmap(PixelImage pixels);
+  // `pixels` lie in an embedded file.
+  explicit FltkBitmap(const PixelView& pixels);
 
   std::optional<Size> Describe() const override { return Size{pixels_.Width, pixels_.Height}; }
 
-  const PixelImage& Pixels() const { return pixels_; }
+  const PixelView& Pixels() const { return pixels_; }
   std::uint64_t Serial() const { return serial_; }
 
+  // Once a scaled copy has read the rows above `row`, their memory can go
+  // back to the file: the picture is scaled once and kept as the copy.
+  void ReleaseRowsAbove(int row) const;
+
  private:
-  PixelImage pixels_;
+  PixelView pixels_;
   std::uint64_t serial_;
 };
 

@@ -1,5 +1,10 @@
 #include "platform/fltk/embedded_files.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 // LEDCALC_BITMAP_FILE and LEDCALC_ICON_FILE are the paths of the files in
 // res/, given by the build; the assembler copies their bytes in.
 #define LEDCALC_EMBED(symbol, path)          \
@@ -22,5 +27,15 @@ namespace platform::fltk {
 
 std::span<const std::uint8_t> CircuitBitmapFile() { return {ledcalc_bitmap0_start, ledcalc_bitmap0_end}; }
 std::span<const std::uint8_t> BulbIconFile() { return {ledcalc_icon0_start, ledcalc_icon0_end}; }
+
+// The files are read-only and backed by the executable, so dropping their
+// pages loses nothing. Only a failure to drop them could follow, and that
+// costs memory, not correctness: the result is not looked at.
+void ReleaseEmbeddedPages(const std::uint8_t* from, const std::uint8_t* to) {
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) / page * page;
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
 
 }  // namespace platform::fltk

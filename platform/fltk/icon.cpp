@@ -38,7 +38,7 @@ FltkIcon::FltkIcon(const PixelImage& picture) {
   std::vector<PixelImage> sizes{weighted};
   for (const int side : kSmallerSides) {
     if (side >= picture.Width) continue;
-    sizes.push_back(ScaleImage(weighted, Rect{0, 0, picture.Width, picture.Height}, side, side * picture.Height / picture.Width,
+    sizes.push_back(ScaleImage(weighted.View(), Rect{0, 0, picture.Width, picture.Height}, side, side * picture.Height / picture.Width,
                                StretchMode::Average));
   }
   for (const PixelImage& size : sizes) {

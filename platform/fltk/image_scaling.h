@@ -2,18 +2,25 @@
 // is bilinear, which is not an average: a one-pixel line shrunk by four
 // either vanishes or stays black. Averaging here gives every target pixel
 // the mean of the source pixels under it, partly covered ones weighted by
-// the part that they cover; dropping takes the source pixel under each
-// target pixel's centre.
+// the part that they cover, rounded to the nearest (halves up); dropping
+// takes the source pixel under each target pixel's centre.
 #pragma once
+
+#include <functional>
 
 #include "platform/fltk/pixel_image.h"
 #include "platform/window.h"
 
 namespace platform::fltk {
 
+// Told, as the copy is made, that no source row above `row` is read again;
+// the rows are read from the top down.
+using RowsPassed = std::function<void(int row)>;
+
 // The part `source` of `image`, scaled to width × height; all four bytes of
-// a pixel are scaled alike. `source` must lie inside the image and every
-// size must be above 0.
-PixelImage ScaleImage(const PixelImage& image, const Rect& source, int width, int height, StretchMode mode);
+// a pixel are scaled alike (a three-byte pixel's fourth is 0). `source`
+// must lie inside the image and every size must be above 0.
+PixelImage ScaleImage(const PixelView& image, const Rect& source, int width, int height, StretchMode mode,
+                      const RowsPassed& rows_passed = {});
 
 }  // namespace platform::fltk

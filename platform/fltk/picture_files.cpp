@@ -22,7 +22,7 @@ std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 // The pixels that follow a 40-byte information header. An icon's header
 // counts the mask below the image in its height.
-std::optional<PixelImage> DecodeDib(std::span<const std::uint8_t> dib, bool height_includes_mask) {
+std::optional<PixelView> ViewDib(std::span<const std::uint8_t> dib, bool height_includes_mask) {
   if (dib.size() < kInfoHeaderSize || Read32(dib, 0) != kInfoHeaderSize) return std::nullopt;
   const auto width = static_cast<std::int32_t>(Read32(dib, 4));
   auto height = static_cast<std::int32_t>(Read32(dib, 8));
@@ -34,20 +34,28 @@ std::optional<PixelImage> DecodeDib(std::span<const std::uint8_t> dib, bool heig
   const int rows = std::abs(height);
   if (width <= 0 || width > kLargestSide || rows == 0 || rows > kLargestSide) return std::nullopt;
 
-  const std::size_t bytes_per_pixel = bits / 8;
-  const std::size_t stride = (width * bytes_per_pixel + 3) / 4 * 4;
+  const int pixel_bytes = static_cast<int>(bits / 8);
+  const std::size_t stride = (static_cast<std::size_t>(width) * pixel_bytes + 3) / 4 * 4;
   if (dib.size() - kInfoHeaderSize < stride * rows) return std::nullopt;
 
-  PixelImage image{width, rows, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * rows * 4)};
-  for (int y = 0; y < rows; ++y) {
-    const std::size_t stored_row = bottom_up ? rows - 1 - y : y;
-    const std::uint8_t* in = dib.data() + kInfoHeaderSize + stored_row * stride;
-    for (int x = 0; x < width; ++x, in += bytes_per_pixel) {
+  const std::uint8_t* first_stored = dib.data() + kInfoHeaderSize;
+  const auto step = static_cast<std::ptrdiff_t>(stride);
+  return bottom_up ? PixelView{first_stored + (rows - 1) * step, -step, width, rows, pixel_bytes}
+                   : PixelView{first_stored, step, width, rows, pixel_bytes};
+}
+
+// A copy of the pixels, four bytes each; the fourth is 0 where the file has
+// none.
+PixelImage Copy(const PixelView& view) {
+  PixelImage image{view.Width, view.Height, std::vector<std::uint8_t>(static_cast<std::size_t>(view.Width) * view.Height * 4)};
+  for (int y = 0; y < view.Height; ++y) {
+    for (int x = 0; x < view.Width; ++x) {
+      const std::uint8_t* in = view.At(x, y);
       std::uint8_t* out = image.At(x, y);
       out[0] = in[0];
       out[1] = in[1];
       out[2] = in[2];
-      out[3] = bytes_per_pixel == 4 ? in[3] : 0;
+      out[3] = view.PixelBytes == 4 ? in[3] : 0;
     }
   }
   return image;
@@ -55,11 +63,11 @@ std::optional<PixelImage> DecodeDib(std::span<const std::uint8_t> dib, bool heig
 
 }  // namespace
 
-std::optional<PixelImage> DecodeBitmapFile(std::span<const std::uint8_t> file) {
+std::optional<PixelView> ViewBitmapFile(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize || file[0] != 'B' || file[1] != 'M') return std::nullopt;
   const std::uint32_t pixels_at = Read32(file, 10);
   if (pixels_at != kFileHeaderSize + kInfoHeaderSize) return std::nullopt;  // no colour table
-  return DecodeDib(file.subspan(kFileHeaderSize), false);
+  return ViewDib(file.subspan(kFileHeaderSize), false);
 }
 
 std::optional<PixelImage> DecodeIconFile(std::span<const std::uint8_t> file) {
@@ -73,8 +81,8 @@ std::optional<PixelImage> DecodeIconFile(std::span<const std::uint8_t> file) {
     const std::uint32_t size = Read32(file, entry + 8);
     const std::uint32_t offset = Read32(file, entry + 12);
     if (offset > file.size() || size > file.size() - offset) continue;
-    std::optional<PixelImage> image = DecodeDib(file.subspan(offset, size), true);
-    if (image && (!largest || image->Width > largest->Width)) largest = std::move(image);
+    const std::optional<PixelView> image = ViewDib(file.subspan(offset, size), true);
+    if (image && (!largest || image->Width > largest->Width)) largest = Copy(*image);
   }
   return largest;
 }

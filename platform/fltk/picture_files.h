@@ -12,7 +12,8 @@
 
 namespace platform::fltk {
 
-std::optional<PixelImage> DecodeBitmapFile(std::span<const std::uint8_t> file);
+// The bitmap's pixels where they lie in `file`, valid while `file` is.
+std::optional<PixelView> ViewBitmapFile(std::span<const std::uint8_t> file);
 // The largest image of the icon file.
 std::optional<PixelImage> DecodeIconFile(std::span<const std::uint8_t> file);
 

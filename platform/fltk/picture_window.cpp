@@ -1,7 +1,7 @@
 // A picture box: a widget without text, border or tab stop that its
 // element paints through a surface. Scaling is this backend's own (see
 // image_scaling.h), and the scaled copy is kept, since every paint asks
-// for the same one.
+// for the same one; the bitmap's memory goes back as the copy passes it.
 #include <FL/Fl_Widget.H>
 #include "platform/fltk/fl_draw.h"
 
@@ -40,13 +40,15 @@ class PictureSurface final : public Surface {
     if (own == nullptr || target.Width <= 0 || target.Height <= 0 || !Inside(source, own->Pixels())) return;
     const Size size{target.Width, target.Height};
     if (cache_.Serial != own->Serial() || cache_.Source != source || cache_.Target != size || cache_.Mode != mode_) {
-      cache_ = ScaledCopy{own->Serial(), source, size, mode_, ToRgb(ScaleImage(own->Pixels(), source, size.Width, size.Height, mode_))};
+      const auto release = [own](int row) { own->ReleaseRowsAbove(row); };
+      cache_ = ScaledCopy{own->Serial(), source, size, mode_,
+                          ToRgb(ScaleImage(own->Pixels(), source, size.Width, size.Height, mode_, release))};
     }
     fl_draw_image(cache_.Rgb.data(), widget_.x() + target.Left, widget_.y() + target.Top, size.Width, size.Height, 3);
   }
 
  private:
-  static bool Inside(const Rect& source, const PixelImage& image) {
+  static bool Inside(const Rect& source, const PixelView& image) {
     return source.Left >= 0 && source.Top >= 0 && source.Width > 0 && source.Height > 0 &&
            source.Left + source.Width <= image.Width && source.Top + source.Height <= image.Height;
   }

@@ -20,9 +20,9 @@ constexpr int kUsualDpi = 96;
 
 std::unique_ptr<Bitmap> LoadBitmapResource(std::string_view name) {
   if (name != "BITMAP0") return nullptr;
-  std::optional<fltk::PixelImage> pixels = fltk::DecodeBitmapFile(fltk::CircuitBitmapFile());
+  const std::optional<fltk::PixelView> pixels = fltk::ViewBitmapFile(fltk::CircuitBitmapFile());
   if (!pixels) return nullptr;
-  return std::make_unique<fltk::FltkBitmap>(std::move(*pixels));
+  return std::make_unique<fltk::FltkBitmap>(*pixels);
 }
 
 std::unique_ptr<Icon> LoadIconResource(std::string_view name) {

@@ -65,7 +65,8 @@ int SequenceLength(unsigned char lead) {
 }
 
 // Decodes one character at `at`, stepping past it; nothing for a byte
-// sequence that is not UTF-8 (one byte is then stepped over).
+// sequence that is not UTF-8 (one byte is then stepped over, so each of its
+// bytes reads as "?").
 bool DecodeNext(std::string_view utf8, std::size_t& at, char32_t& code) {
   const auto lead = static_cast<unsigned char>(utf8[at]);
   const int length = SequenceLength(lead);
@@ -81,6 +82,14 @@ bool DecodeNext(std::string_view utf8, std::size_t& at, char32_t& code) {
       return false;
     }
     code = (code << 6) | (byte & 0x3F);
+  }
+  // A longer form than the character needs would let one character be
+  // written several ways; surrogates and code points beyond U+10FFFF are
+  // no characters.
+  constexpr char32_t kShortestFrom[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kShortestFrom[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) {
+    ++at;
+    return false;
   }
   at += length;
   return true;
