@@ -11,50 +11,14 @@
 // zero raises kDivisionByZeroMessage; 0 / 0 and a round to an integer
 // outside int64 raise kInvalidOperationMessage, as the hardware's working
 // mode does.
+//
+// The operations and conversions are inline (one header each,
+// calc/extended_*.h): each is a few dozen instructions, and a call would
+// cost a good part of that.
 #pragma once
 
-#include <compare>
-#include <cstdint>
-
-namespace calc {
-
-class Extended {
- public:
-  static constexpr std::uint16_t kExponentBias = 0x3FFF;
-  static constexpr std::uint16_t kMaxBiasedExponent = 0x7FFE;  // 0x7FFF would be infinity
-  static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
-
-  constexpr Extended() = default;  // +0
-
-  // The value with these fields. Denormals have exponent 0 and a clear
-  // leading bit; an encoding this system never holds (exponent 0x7FFF, or a
-  // nonzero exponent without the leading bit) raises kInvalidOperationMessage.
-  static Extended FromParts(bool negative, std::uint16_t biased_exponent, std::uint64_t significand);
-  static Extended FromDouble(double value);     // exact; infinity and NaN are invalid
-  static Extended FromInt(std::int32_t value);  // exact
-
-  bool Negative() const { return negative_; }
-  std::uint16_t BiasedExponent() const { return biased_exponent_; }
-  std::uint64_t Significand() const { return significand_; }
-  bool IsZero() const { return significand_ == 0; }
-
-  Extended operator-() const;
-
-  double ToDouble() const;            // nearest, ties to even, denormals; raises overflow
-  std::int64_t RoundToInt64() const;  // nearest, ties to even; outside int64 is invalid
-
-  friend bool operator==(const Extended& a, const Extended& b);
-  friend std::weak_ordering operator<=>(const Extended& a, const Extended& b);
-
- private:
-  bool negative_ = false;
-  std::uint16_t biased_exponent_ = 0;
-  std::uint64_t significand_ = 0;
-};
-
-Extended operator*(Extended a, Extended b);
-Extended operator/(Extended a, Extended b);
-Extended operator+(Extended a, Extended b);
-Extended operator-(Extended a, Extended b);
-
-}  // namespace calc
+#include "calc/extended_add.h"
+#include "calc/extended_convert.h"
+#include "calc/extended_divide.h"
+#include "calc/extended_multiply.h"
+#include "calc/extended_type.h"

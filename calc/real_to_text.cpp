@@ -1,7 +1,9 @@
 #include "calc/real_to_text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "calc/extended.h"
 
@@ -11,25 +13,24 @@ namespace {
 
 constexpr int kDigits = 15;
 constexpr std::int64_t kSmallestFifteenDigits = 100'000'000'000'000;  // 10^14
+// The place of the first digit (value ~ n x 10^(place - 15)) lies in
+// [-323, 309] for a finite double: the longest text is the smallest
+// denormal's, "-0." with 323 zeros and the fifteen digits.
+constexpr std::size_t kLongestText = 3 + 323 + kDigits;
 
 // The fifteen digits of n, which lies in [10^14, 10^15).
-std::string FifteenDigits(std::int64_t n) {
-  std::string digits(kDigits, '0');
+void WriteFifteenDigits(std::int64_t n, char* digits) {
   for (int i = kDigits - 1; i >= 0; --i) {
-    digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+    digits[i] = static_cast<char>('0' + n % 10);
     n /= 10;
   }
-  return digits;
 }
 
-// Drops the fraction's trailing zeros, and the point with them when
-// nothing is left behind it.
-void TrimFraction(std::string& text) {
-  while (text.size() > 1 && (text.back() == '0' || text.back() == '.')) {
-    const bool was_point = text.back() == '.';
-    text.pop_back();
-    if (was_point) break;
-  }
+// The text's length without the fraction's trailing zeros, and without the
+// point when nothing is left behind it.
+std::size_t TrimmedLength(const char* text, std::size_t point, std::size_t length) {
+  while (length > point + 1 && text[length - 1] == '0') --length;
+  return length == point + 1 ? point : length;
 }
 
 }  // namespace
@@ -61,25 +62,32 @@ Text RealToText(double value) {
     --exponent;
     n = scaled.RoundToInt64();
   }
-  const std::string digits = FifteenDigits(n);
-
-  std::string text;
+  char text[kLongestText];
+  std::size_t length = 0;
+  if (negative) text[length++] = '-';
   if (exponent >= kDigits) {
-    text = digits;
-    text.append(static_cast<std::size_t>(exponent - kDigits), '0');
-  } else if (exponent > 0) {
-    text = digits.substr(0, static_cast<std::size_t>(exponent));
-    text += '.';
-    text += digits.substr(static_cast<std::size_t>(exponent));
-    TrimFraction(text);
+    WriteFifteenDigits(n, text + length);
+    length += kDigits;
+    const auto zeros = static_cast<std::size_t>(exponent - kDigits);
+    std::fill_n(text + length, zeros, '0');
+    length += zeros;
   } else {
-    text = "0.";
-    text.append(static_cast<std::size_t>(-exponent), '0');
-    text += digits;
-    TrimFraction(text);
+    // A fraction: "ddd.ddd" or "0.000ddd", then without trailing zeros.
+    char digits[kDigits];
+    WriteFifteenDigits(n, digits);
+    const std::size_t whole = exponent > 0 ? static_cast<std::size_t>(exponent) : 0;
+    if (whole == 0) text[length++] = '0';
+    std::copy_n(digits, whole, text + length);
+    length += whole;
+    const std::size_t point = length;
+    text[length++] = '.';
+    const std::size_t zeros = exponent < 0 ? static_cast<std::size_t>(-exponent) : 0;
+    std::fill_n(text + length, zeros, '0');
+    length += zeros;
+    std::copy_n(digits + whole, kDigits - whole, text + length);
+    length = TrimmedLength(text, point, length + (kDigits - whole));
   }
-  if (negative) text.insert(0, 1, '-');
-  return Text(text);
+  return Text(std::string_view(text, length));
 }
 
 }  // namespace calc

@@ -6,6 +6,6 @@
 
 namespace calc {
 
-inline const Extended kTenth = Extended::FromParts(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD);
+inline constexpr Extended kTenth = Extended::FromParts(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 }  // namespace calc

@@ -35,10 +35,12 @@ struct RaisedFailure {
 };
 
 // The program's side of the reporting. All three are set or none.
+// RaiseRunError and ReportFailure never return; a pointer cannot say so, so
+// the capture ends the process itself should one ever come back.
 struct FailureHooks {
-  [[noreturn]] void (*RaiseRunError)(RunErrorKind kind, std::uintptr_t code_address) = nullptr;
+  void (*RaiseRunError)(RunErrorKind kind, std::uintptr_t code_address) = nullptr;
   calc::Exception (*TranslateFault)(const FaultRecord& fault) = nullptr;
-  [[noreturn]] void (*ReportFailure)(const calc::Exception& failure, std::uintptr_t code_address) = nullptr;
+  void (*ReportFailure)(const calc::Exception& failure, std::uintptr_t code_address) = nullptr;
 };
 
 // The run-time core's part of the first start-up step: from here on every

@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# README's run command: builds the window program for Windows and opens it
-# under Wine. Without a display it shows the program working on a virtual
-# one instead and saves a screenshot.
+# README's run command: builds the calculator and opens its window, the
+# native Linux one. Without a display it shows what the window does on a
+# virtual one: types the example 220 V, 50 Hz, 0.47 uF, presses «Расчёт»
+# and saves a screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh core win gui
-build=build/mingw
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-if [ -z "${DISPLAY:-}" ]; then
-  echo "No display: opening ledcalc on a virtual display, typing 220 / 50 / 0.47 and pressing «Расчёт»."
-  cmake --build "$build" --target ledcalc ledcalc_probe >/dev/null
-  screenshot="$PWD/$build/ledcalc-screenshot.png"
-  scripts/screenshot.sh "$build" "$screenshot"
-  echo "Screenshot: $screenshot"
-else
-  cmake --build "$build" --target ledcalc >/dev/null
-  WINEDEBUG=-all wine "$build/app/window/ledcalc.exe"
+scripts/deps.sh core fltk
+scripts/build.sh native -DLEDCALC_FLTK=ON -DLEDCALC_TESTS=OFF
+ledcalc=build/native/app/window/ledcalc
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$ledcalc"
 fi
+
+echo "No display (DISPLAY is unset): showing the window on a virtual display and saving a screenshot."
+scripts/deps.sh gui
+source scripts/virtual-display.sh
+start_virtual_display
+"$ledcalc" &
+program=$!
+window=$(xdotool search --sync --onlyvisible --class ledcalc | head -1)
+xdotool windowfocus --sync "$window"
+xdotool type --delay 20 "220"
+xdotool key Tab
+xdotool type --delay 20 "50"
+xdotool key Tab
+xdotool type --delay 20 "0.47"
+# «Расчёт» sits at 270, 260 in the window, 110 by 30.
+xdotool mousemove --window "$window" 325 275 click 1
+sleep 0.3
+screenshot="$PWD/build/native/ledcalc-window.png"
+import -window "$window" "$screenshot"
+echo "$screenshot"
+kill "$program"
+wait "$program" 2>/dev/null || true

@@ -3,7 +3,7 @@
 # stage that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for stage in native arm fuzz failure windows; do
+for stage in native linux-gui arm fuzz failure windows; do
   echo "=== test stage: $stage"
   "scripts/test-$stage.sh"
 done

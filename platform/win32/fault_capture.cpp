@@ -206,6 +206,7 @@ void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
   if (state.Stage != win32::FailureStage::None) win32::EndAfterSecondFailure();
   if (state.Hooks.RaiseRunError == nullptr) EndWithRunError(RunErrorNumber(kind), code_address);
   state.Hooks.RaiseRunError(kind, code_address);
+  win32::EndAfterSecondFailure();
 }
 
 void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
@@ -214,6 +215,7 @@ void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_
   state.Stage = win32::FailureStage::Reporting;
   if (state.Hooks.ReportFailure == nullptr) EndWithRunError(run_error::kUnhandledException, code_address);
   state.Hooks.ReportFailure(failure, code_address);
+  win32::EndAfterSecondFailure();
 }
 
 void ResetFloatingPointMode() {

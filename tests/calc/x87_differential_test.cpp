@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "calc/extended.h"
 #include "tests/calc/extended_bits.h"
@@ -50,7 +51,9 @@ Reached ExpectSameOnPairs(std::uint64_t seed, Software software, Hardware hardwa
   std::uint64_t mismatches = 0;
   const std::uint64_t count = PairCount();
   for (std::uint64_t i = 0; i < count; ++i) {
-    const auto [a, b] = operands.NextPair();
+    // Named copies, not a structured binding: clang 14 cannot capture one.
+    const std::pair<Extended, Extended> pair = operands.NextPair();
+    const Extended a = pair.first, b = pair.second;
     const auto expected = hardware(a, b);
     const auto actual = Capture([&] { return software(a, b); });
     reached.Count(expected);

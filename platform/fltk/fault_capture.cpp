@@ -1,0 +1,178 @@
+// Faults as failures on Linux. The signal handler only reads what the
+// signal says and makes the thread resume, once the handler has returned,
+// in ReportPendingFault on a stack kept for it (the thread's own stack may
+// be the one that overflowed). The report then runs as ordinary code: the
+// box, the end of the process. C++ failures travel as on any platform.
+#include <pthread.h>
+#include <signal.h>
+#include <ucontext.h>
+#include <unistd.h>
+#include <unwind.h>
+
+#include <cfenv>
+#include <exception>
+#include <new>
+
+#include "platform/fault_capture.h"
+#include "platform/posix/fault_signals.h"
+#include "platform/process.h"
+
+namespace platform {
+namespace {
+
+enum class FailureStage { None, Raised, Reporting };
+
+constexpr int kCapturedSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr std::size_t kSignalStackSize = 64 * 1024;
+// Room for the failure box: FLTK, Xlib and fontconfig run on it.
+constexpr std::size_t kReportStackSize = 1024 * 1024;
+// How far below the lowest stack page a fault still counts as an overflow:
+// the kernel keeps a gap of this size under a growing stack.
+constexpr std::uintptr_t kStackGuardGap = 1024 * 1024;
+constexpr std::uintptr_t kPageFaultWriteBit = 2;
+
+FailureHooks hooks;
+FailureStage stage = FailureStage::None;
+FaultRecord pending_fault;
+std::uintptr_t stack_lowest = 0;
+alignas(16) unsigned char signal_stack[kSignalStackSize];
+alignas(16) unsigned char report_stack[kReportStackSize];
+
+[[noreturn]] void EndAfterSecondFailure() { _exit(1); }
+
+[[noreturn]] void ReportPendingFault() {
+  const FaultRecord fault = pending_fault;
+  if (hooks.ReportFailure == nullptr) EndWithRunError(RunErrorNumber(fault.Code), fault.CodeAddress);
+  ResetFloatingPointMode();
+  ReportUnhandledFailure(hooks.TranslateFault(fault), fault.CodeAddress);
+}
+
+bool InStackGuard(std::uintptr_t address) {
+  return stack_lowest != 0 && address < stack_lowest + static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)) &&
+         address + kStackGuardGap >= stack_lowest;
+}
+
+void OnFault(int signal, siginfo_t* info, void* context_pointer) {
+  auto& context = *static_cast<ucontext_t*>(context_pointer);
+  if (stage != FailureStage::None) EndAfterSecondFailure();
+  stage = FailureStage::Raised;
+  posix::SignalFacts facts;
+  facts.Signal = signal;
+  facts.Code = info->si_code;
+  facts.AccessedAddress = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  facts.InStackGuard = signal == SIGSEGV && InStackGuard(facts.AccessedAddress);
+#if defined(__x86_64__)
+  facts.CodeAddress = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[REG_RIP]);
+  facts.WriteAccess = (context.uc_mcontext.gregs[REG_ERR] & kPageFaultWriteBit) != 0;
+#elif defined(__i386__)
+  facts.CodeAddress = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[REG_EIP]);
+  facts.WriteAccess = (context.uc_mcontext.gregs[REG_ERR] & kPageFaultWriteBit) != 0;
+#else
+#error "the fault capture reads the x86 registers of a signal's context"
+#endif
+  pending_fault = posix::FaultFromSignal(facts);
+
+  // Resume as if ReportPendingFault had been called, on the report stack.
+  auto top = reinterpret_cast<std::uintptr_t>(report_stack + kReportStackSize);
+  top = (top & ~static_cast<std::uintptr_t>(15)) - sizeof(void*);
+#if defined(__x86_64__)
+  context.uc_mcontext.gregs[REG_RSP] = static_cast<greg_t>(top);
+  context.uc_mcontext.gregs[REG_RIP] = reinterpret_cast<greg_t>(&ReportPendingFault);
+#else
+  context.uc_mcontext.gregs[REG_ESP] = static_cast<greg_t>(top);
+  context.uc_mcontext.gregs[REG_EIP] = reinterpret_cast<greg_t>(&ReportPendingFault);
+#endif
+}
+
+void FindStackBottom() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return;
+  void* lowest = nullptr;
+  std::size_t size = 0;
+  if (pthread_attr_getstack(&attributes, &lowest, &size) == 0) stack_lowest = reinterpret_cast<std::uintptr_t>(lowest);
+  pthread_attr_destroy(&attributes);
+}
+
+struct FrameWalk {
+  int frames_to_skip;
+  std::uintptr_t address;
+};
+
+_Unwind_Reason_Code StopAtCaller(_Unwind_Context* context, void* parameter) {
+  auto* walk = static_cast<FrameWalk*>(parameter);
+  if (walk->frames_to_skip-- > 0) return _URC_NO_REASON;
+  walk->address = _Unwind_GetIP(context);
+  return _URC_END_OF_STACK;
+}
+
+// The failed request is raised at the code that asked for the memory: the
+// frames are this handler, then the allocation routine, then its caller.
+void OnMemoryExhausted() {
+  FrameWalk walk{2, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
+  _Unwind_Backtrace(&StopAtCaller, &walk);
+  RaiseRunError(RunErrorKind::OutOfMemory, walk.address);
+}
+
+void OnTerminate() {
+  if (std::exception_ptr in_flight = std::current_exception()) {
+    try {
+      std::rethrow_exception(in_flight);
+    } catch (const RaisedFailure& raised) {
+      ResetFloatingPointMode();
+      ReportUnhandledFailure(raised.Failure, raised.CodeAddress);
+    } catch (...) {
+    }
+  }
+  EndWithRunError(run_error::kUnhandledException, 0);
+}
+
+}  // namespace
+
+void StartFaultCapture() {
+  FindStackBottom();
+  stack_t alternate{};
+  alternate.ss_sp = signal_stack;
+  alternate.ss_size = sizeof signal_stack;
+  sigaltstack(&alternate, nullptr);
+  struct sigaction action {};
+  action.sa_sigaction = &OnFault;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kCapturedSignals) sigaction(signal, &action, nullptr);
+  std::set_new_handler(&OnMemoryExhausted);
+  std::set_terminate(&OnTerminate);
+}
+
+void SetFailureHooks(const FailureHooks& new_hooks) { hooks = new_hooks; }
+
+void ClearFailureHooks() { hooks = {}; }
+
+void RunUnderFaultHandler(void (*body)()) { body(); }
+
+void RaiseFailure(calc::Exception failure, std::uintptr_t code_address) {
+  if (stage != FailureStage::None) EndAfterSecondFailure();
+  stage = FailureStage::Raised;
+  throw RaisedFailure{std::move(failure), code_address};
+}
+
+void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
+  if (stage != FailureStage::None) EndAfterSecondFailure();
+  if (hooks.RaiseRunError == nullptr) EndWithRunError(RunErrorNumber(kind), code_address);
+  hooks.RaiseRunError(kind, code_address);
+}
+
+void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
+  if (stage == FailureStage::Reporting) EndAfterSecondFailure();
+  stage = FailureStage::Reporting;
+  if (hooks.ReportFailure == nullptr) EndWithRunError(run_error::kUnhandledException, code_address);
+  hooks.ReportFailure(failure, code_address);
+}
+
+// The mode of the first start-up step, with whatever a fault left behind
+// cleared.
+void ResetFloatingPointMode() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  SetFloatingPointMode();
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+// A picture box: a widget without text, border or tab stop that its
+// element paints through a surface. Scaling is this backend's own (see
+// image_scaling.h), and the scaled copy is kept, since every paint asks
+// for the same one.
+#include <FL/Fl_Widget.H>
+#include "platform/fltk/fl_draw.h"
+
+#include <vector>
+
+#include "platform/fltk/bitmap.h"
+#include "platform/fltk/image_scaling.h"
+#include "platform/fltk/reporting_widget.h"
+#include "platform/fltk/widget_window.h"
+
+namespace platform::fltk {
+
+namespace {
+
+// The last scaled copy, as FLTK draws it: red, green, blue.
+struct ScaledCopy {
+  std::uint64_t Serial = 0;
+  Rect Source;
+  Size Target;
+  StretchMode Mode = StretchMode::Average;
+  std::vector<uchar> Rgb;
+};
+
+class PictureSurface final : public Surface {
+ public:
+  PictureSurface(Fl_Widget& widget, ScaledCopy& cache) : widget_(widget), cache_(cache) {}
+
+  void FillRect(const Rect& area, Colour colour) override {
+    fl_rectf(widget_.x() + area.Left, widget_.y() + area.Top, area.Width, area.Height, ToFlColour(colour));
+  }
+
+  void SetStretchMode(StretchMode mode) override { mode_ = mode; }
+
+  void StretchBitmap(const Bitmap& bitmap, const Rect& source, const Rect& target) override {
+    const auto* own = dynamic_cast<const FltkBitmap*>(&bitmap);
+    if (own == nullptr || target.Width <= 0 || target.Height <= 0 || !Inside(source, own->Pixels())) return;
+    const Size size{target.Width, target.Height};
+    if (cache_.Serial != own->Serial() || cache_.Source != source || cache_.Target != size || cache_.Mode != mode_) {
+      cache_ = ScaledCopy{own->Serial(), source, size, mode_, ToRgb(ScaleImage(own->Pixels(), source, size.Width, size.Height, mode_))};
+    }
+    fl_draw_image(cache_.Rgb.data(), widget_.x() + target.Left, widget_.y() + target.Top, size.Width, size.Height, 3);
+  }
+
+ private:
+  static bool Inside(const Rect& source, const PixelImage& image) {
+    return source.Left >= 0 && source.Top >= 0 && source.Width > 0 && source.Height > 0 &&
+           source.Left + source.Width <= image.Width && source.Top + source.Height <= image.Height;
+  }
+
+  // The fourth byte is not drawn: the picture is opaque.
+  static std::vector<uchar> ToRgb(const PixelImage& image) {
+    std::vector<uchar> rgb(static_cast<std::size_t>(image.Width) * image.Height * 3);
+    for (std::size_t pixel = 0; pixel * 3 < rgb.size(); ++pixel) {
+      rgb[pixel * 3] = image.Pixels[pixel * 4 + 2];
+      rgb[pixel * 3 + 1] = image.Pixels[pixel * 4 + 1];
+      rgb[pixel * 3 + 2] = image.Pixels[pixel * 4];
+    }
+    return rgb;
+  }
+
+  Fl_Widget& widget_;
+  ScaledCopy& cache_;
+  StretchMode mode_ = StretchMode::Drop;
+};
+
+class PictureWidget final : public ReportingWidget<Fl_Widget> {
+ public:
+  PictureWidget() : ReportingWidget<Fl_Widget>(0, 0, 1, 1) { box(FL_FLAT_BOX); }
+
+  bool Transparent = false;
+
+  void ApplyBack() {}
+  void ApplyEdge(Edge) {}
+  void ApplyFlatStyle() {}
+  void ApplyFont(const FlFont&) {}
+
+ protected:
+  int OwnHandle(int event) override {
+    switch (event) {
+      case FL_PUSH:
+        if (Fl::event_button() == FL_LEFT_MOUSE && Report.Events != nullptr) {
+          Deliver([&] { Report.Events->OnClicked(); });
+        }
+        return 1;
+      case FL_ENTER:
+      case FL_LEAVE:
+      case FL_MOVE:
+      case FL_DRAG:
+      case FL_RELEASE:
+        return 1;
+      default:
+        return 0;
+    }
+  }
+
+  void draw() override {
+    fl_push_clip(x(), y(), w(), h());
+    if (Report.Events == nullptr) {
+      if (!Transparent) draw_box();
+    } else {
+      PictureSurface surface(*this, cache_);
+      Deliver([&] { Report.Events->OnPaint(surface); });
+    }
+    fl_pop_clip();
+  }
+
+ private:
+  ScaledCopy cache_;
+};
+
+class FltkPicture final : public WidgetWindow<PictureWindow, PictureWidget> {
+ public:
+  explicit FltkPicture(Window& parent) : WidgetWindow(parent) {}
+
+  std::string Text() const override { return {}; }
+  void SetText(std::string_view) override {}
+  int SelectionStart() const override { return 0; }
+  void SetSelection(int, int) override {}
+};
+
+}  // namespace
+
+}  // namespace platform::fltk
+
+namespace platform {
+
+std::unique_ptr<PictureWindow> CreatePicture(Window& parent) { return std::make_unique<fltk::FltkPicture>(parent); }
+
+}  // namespace platform

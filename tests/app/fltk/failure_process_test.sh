@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Each way of failing, through the test program: the box's caption and
+# text, and the exit code. Usage: failure_process_test.sh FAULT-PROGRAM
+set -uo pipefail
+program=$1
+failures=0
+hex='[0-9A-F]{8,16}'
+
+check() {
+  local failure=$1 expected_code=$2 expected_caption=$3 expected_text=$4
+  local output code
+  output=$(timeout 20 "$program" "$failure")
+  code=$?
+  [ "$code" = "$expected_code" ] || { echo "FAIL: $failure: exit code $code, expected $expected_code"; failures=$((failures + 1)); }
+  grep -qx "caption: $expected_caption" <<<"$output" ||
+    { echo "FAIL: $failure: caption in [$output]"; failures=$((failures + 1)); }
+  # The box's text, its two lines joined by a space.
+  local text
+  text=$(sed -n '/^text: /,$p' <<<"$output" | sed 's/^text: //' | tr '\n' ' ' | sed 's/ $//')
+  grep -Eqx "$expected_text" <<<"$text" || { echo "FAIL: $failure: text [$text]"; failures=$((failures + 1)); }
+}
+
+# The module's name is the part of its path after the last colon or
+# backslash: on Linux, the whole path.
+path=$(realpath "$program")
+module="Exception Exception in module $path at $hex\."
+check read 1 Error "$module Access violation at address $hex in module '$path'\. Read of address 0+10"
+check write 1 Error "$module Access violation at address $hex in module '$path'\. Write of address 0+10"
+check divide 1 Error "$module Division by zero"
+check stack 1 Error "$module Stack overflow"
+check memory 1 Error "$module Out of memory"
+check early-read 216 Error "Runtime error 216 at $hex"
+
+[ "$failures" -eq 0 ] && echo "all failure process checks passed"
+exit $((failures > 0))

@@ -1,0 +1,80 @@
+// The failure report's test program on Linux: it starts like ledcalc (the
+// fault capture, the floating-point mode, the standard controls, the report
+// installed at step 3, the body at the process level), then fails in the
+// way that its argument names. Whatever box ends the run is read from
+// inside (its caption and text go to standard output) and answered with OK.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "app/failure/process_level.h"
+#include "app/failure/reporting.h"
+#include "platform/fault_capture.h"
+#include "platform/process.h"
+
+namespace {
+
+std::string_view chosen_failure;
+
+volatile int int_zero = 0;
+volatile int int_hundred = 100;
+int* volatile bad_pointer = reinterpret_cast<int*>(0x10);
+volatile std::size_t impossible_size = ~static_cast<std::size_t>(0) / 2;
+
+__attribute__((noinline)) int ReadBadPointer() { return *bad_pointer; }
+__attribute__((noinline)) void WriteBadPointer() { *bad_pointer = 1; }
+__attribute__((noinline)) int DivideByZero() { return int_hundred / int_zero; }
+
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
+__attribute__((noinline)) int Recurse(int depth) {
+  volatile char frame[256];
+  frame[0] = static_cast<char>(depth);
+  return Recurse(depth + 1) + frame[0];
+}
+
+void Fail() {
+  if (chosen_failure == "read" || chosen_failure == "early-read") std::printf("%d\n", ReadBadPointer());
+  if (chosen_failure == "write") WriteBadPointer();
+  if (chosen_failure == "divide") std::printf("%d\n", DivideByZero());
+  if (chosen_failure == "stack") std::printf("%d\n", Recurse(0));
+  if (chosen_failure == "memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
+}
+
+// The modal box that the report shows, read and closed from a timer that
+// runs inside the box's own wait.
+void AnswerBox(void*) {
+  for (Fl_Window* window = Fl::first_window(); window != nullptr; window = Fl::next_window(window)) {
+    if (!window->modal()) continue;
+    std::printf("caption: %s\n", window->label());
+    for (int i = 0; i < window->children(); ++i) {
+      Fl_Widget* child = window->child(i);
+      if (dynamic_cast<Fl_Button*>(child) == nullptr && child->label() != nullptr) {
+        std::printf("text: %s\n", child->label());
+      }
+    }
+    std::fflush(stdout);
+    window->hide();
+    return;
+  }
+  Fl::repeat_timeout(0.02, &AnswerBox);
+}
+
+void Body() { Fail(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  chosen_failure = argc > 1 ? argv[1] : "";
+  platform::StartFaultCapture();
+  platform::SetFloatingPointMode();
+  platform::RegisterStandardControls();
+  Fl::add_timeout(0.02, &AnswerBox);
+  if (chosen_failure == "early-read") Fail();
+  app::InstallFailureReporting();
+  app::RunAtProcessLevel(&Body);
+  return 0;
+}

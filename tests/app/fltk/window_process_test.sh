@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The real ledcalc on an X display: the information box, the command line,
+# the window's caption, size and icon, typing and pressing, Escape, closing
+# and the exit codes. Usage: window_process_test.sh LEDCALC CLOSE-REQUEST
+set -uo pipefail
+ledcalc=$1
+close_request=$2
+failures=0
+main_caption="Расчёт светодиодного драйвера"
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+
+caption_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+
+# The first visible window of the program with this caption, within 5 s.
+window_captioned() {
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --class ledcalc 2>/dev/null); do
+      [ "$(caption_of "$id")" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to 5 s for the process to end and sets exit_code to its exit
+# code, or to "running" (and stops it).
+wait_for_exit() {
+  for _ in $(seq 100); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      exit_code=$?
+      return
+    fi
+    sleep 0.05
+  done
+  exit_code=running
+  kill "$1"
+}
+
+# Reads a text box by selecting it all and copying it to the clipboard.
+box_text() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1 key ctrl+a ctrl+c
+  sleep 0.1
+  xclip -o -selection clipboard 2>/dev/null
+}
+
+echo "--- the information box: caption, no main window, OK by Enter and by the close box"
+for answer in enter close; do
+  "$ledcalc" /ih &
+  pid=$!
+  if box=$(window_captioned "Velkor Info"); then
+    [ -z "$(xdotool search --onlyvisible --class ledcalc 2>/dev/null | while read -r id; do [ "$(caption_of "$id")" = "$main_caption" ] && echo "$id"; done)" ] ||
+      fail "/ih shows the main window too"
+    if [ "$answer" = enter ]; then
+      xdotool windowfocus --sync "$box" key Return
+    else
+      "$close_request" "$box"
+    fi
+    wait_for_exit "$pid"
+    expect_eq "/ih exit code ($answer)" "$exit_code" 0
+  else
+    fail "/ih shows no box captioned 'Velkor Info'"
+    kill "$pid"
+  fi
+done
+
+echo "--- argument 1 decides, exactly and case-sensitively"
+while IFS='|' read -r expected args; do
+  eval "set -- $args"
+  "$ledcalc" "$@" &
+  pid=$!
+  caption=$([ "$expected" = info ] && echo "Velkor Info" || echo "$main_caption")
+  if id=$(window_captioned "$caption"); then
+    "$close_request" "$id"
+    wait_for_exit "$pid"
+    expect_eq "exit code for [$args]" "$exit_code" 0
+  else
+    fail "[$args] should show '$caption'"
+    kill "$pid"
+  fi
+done <<'CASES'
+window|/IH
+window|/ih.
+window|-ih
+window|x /ih
+info|/ih x
+info|"" /ih
+CASES
+
+echo "--- the main window: caption, place, fixed size, icon; a press; Escape; the close box"
+"$ledcalc" &
+pid=$!
+if form=$(window_captioned "$main_caption"); then
+  geometry=$(xwininfo -id "$form" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}')
+  expect_eq "client area and place" "$geometry" "657x670+0+0"
+  hints=$(xprop -id "$form" WM_NORMAL_HINTS)
+  grep -q "program specified minimum size: 657 by 670" <<<"$hints" &&
+    grep -q "program specified maximum size: 657 by 670" <<<"$hints" || fail "the size is not fixed: $hints"
+  expect_eq "largest icon" "$(xprop -id "$form" -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON | sed 's/.* = //')" "128, 128"
+  expect_eq "window class" "$(xprop -id "$form" WM_CLASS | sed 's/.* = //')" '"ledcalc", "Ledcalc"'
+
+  xdotool windowfocus --sync "$form"
+  xdotool type --delay 20 "220"
+  xdotool key Tab
+  xdotool type --delay 20 "50"
+  xdotool key Tab
+  xdotool type --delay 20 "0.47"
+  xdotool mousemove --window "$form" 325 275 click 1
+  expect_eq "current after the press" "$(box_text "$form" 327 330)" "32.4676"
+  expect_eq "the voltage box keeps its text" "$(box_text "$form" 325 115)" "220"
+  if [ -n "${LEDCALC_SCREENSHOT:-}" ]; then
+    xdotool mousemove 900 700
+    import -window root "$LEDCALC_SCREENSHOT"
+    echo "screenshot: $LEDCALC_SCREENSHOT"
+  fi
+
+  xdotool key Escape
+  sleep 0.2
+  kill -0 "$pid" 2>/dev/null || fail "Escape closed the window"
+  "$close_request" "$form"
+  wait_for_exit "$pid"
+  expect_eq "exit code after the close box" "$exit_code" 0
+else
+  fail "no main window captioned '$main_caption'"
+  kill "$pid"
+fi
+
+[ "$failures" -eq 0 ] && echo "all window process checks passed"
+exit $((failures > 0))
