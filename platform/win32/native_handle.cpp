@@ -139,7 +139,6 @@ void NativeHandle::SetEdge(Edge edge) {
 }
 
 void NativeHandle::AddStyle(LONG_PTR bits) { ReplaceStyle(bits, bits); }
-void NativeHandle::RemoveStyle(LONG_PTR bits) { ReplaceStyle(bits, 0); }
 
 // Each change of style costs the window a new frame, so none is made for a
 // style that stays as it is.
