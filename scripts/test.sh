@@ -3,8 +3,11 @@
 # stage that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+stages=0
 for stage in native linux-gui arm fuzz failure windows; do
   echo "=== test stage: $stage"
   "scripts/test-$stage.sh"
+  stages=$((stages + 1))
 done
 echo "=== all test stages passed"
+echo "stages: $stages passed, 0 failed"

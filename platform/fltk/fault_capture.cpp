@@ -7,13 +7,11 @@
 #include <signal.h>
 #include <ucontext.h>
 #include <unistd.h>
-#include <unwind.h>
 
 #include <cfenv>
-#include <exception>
-#include <new>
 
 #include "platform/fault_capture.h"
+#include "platform/last_resort_handlers.h"
 #include "platform/posix/fault_signals.h"
 #include "platform/process.h"
 
@@ -93,39 +91,6 @@ void FindStackBottom() {
   pthread_attr_destroy(&attributes);
 }
 
-struct FrameWalk {
-  int frames_to_skip;
-  std::uintptr_t address;
-};
-
-_Unwind_Reason_Code StopAtCaller(_Unwind_Context* context, void* parameter) {
-  auto* walk = static_cast<FrameWalk*>(parameter);
-  if (walk->frames_to_skip-- > 0) return _URC_NO_REASON;
-  walk->address = _Unwind_GetIP(context);
-  return _URC_END_OF_STACK;
-}
-
-// The failed request is raised at the code that asked for the memory: the
-// frames are this handler, then the allocation routine, then its caller.
-void OnMemoryExhausted() {
-  FrameWalk walk{2, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
-  _Unwind_Backtrace(&StopAtCaller, &walk);
-  RaiseRunError(RunErrorKind::OutOfMemory, walk.address);
-}
-
-void OnTerminate() {
-  if (std::exception_ptr in_flight = std::current_exception()) {
-    try {
-      std::rethrow_exception(in_flight);
-    } catch (const RaisedFailure& raised) {
-      ResetFloatingPointMode();
-      ReportUnhandledFailure(raised.Failure, raised.CodeAddress);
-    } catch (...) {
-    }
-  }
-  EndWithRunError(run_error::kUnhandledException, 0);
-}
-
 }  // namespace
 
 void StartFaultCapture() {
@@ -139,8 +104,7 @@ void StartFaultCapture() {
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (const int signal : kCapturedSignals) sigaction(signal, &action, nullptr);
-  std::set_new_handler(&OnMemoryExhausted);
-  std::set_terminate(&OnTerminate);
+  InstallLastResortHandlers();
 }
 
 void SetFailureHooks(const FailureHooks& new_hooks) { hooks = new_hooks; }
@@ -159,6 +123,7 @@ void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
   if (stage != FailureStage::None) EndAfterSecondFailure();
   if (hooks.RaiseRunError == nullptr) EndWithRunError(RunErrorNumber(kind), code_address);
   hooks.RaiseRunError(kind, code_address);
+  EndAfterSecondFailure();  // the hook never returns; should it, end here
 }
 
 void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
@@ -166,6 +131,7 @@ void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_
   stage = FailureStage::Reporting;
   if (hooks.ReportFailure == nullptr) EndWithRunError(run_error::kUnhandledException, code_address);
   hooks.ReportFailure(failure, code_address);
+  EndAfterSecondFailure();
 }
 
 // The mode of the first start-up step, with whatever a fault left behind

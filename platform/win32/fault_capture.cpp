@@ -5,11 +5,9 @@
 // (inside a system library, or not continuable) is reported where it arose.
 #include <windows.h>
 
-#include <unwind.h>
 
-#include <exception>
-#include <new>
 
+#include "platform/last_resort_handlers.h"
 #include "platform/win32/fault_state.h"
 
 namespace platform {
@@ -126,41 +124,6 @@ class ProcessLevelFrameHandler {
   FrameHandlerRecord record_;
 };
 
-struct FrameWalk {
-  int frames_to_skip;
-  std::uintptr_t address;
-};
-
-_Unwind_Reason_Code StopAtCaller(_Unwind_Context* context, void* parameter) {
-  auto* walk = static_cast<FrameWalk*>(parameter);
-  if (walk->frames_to_skip-- > 0) return _URC_NO_REASON;
-  walk->address = _Unwind_GetIP(context);
-  return _URC_END_OF_STACK;
-}
-
-// The failed request is raised at the code that asked for the memory: the
-// frames are this handler, then the allocation routine, then its caller.
-void OnMemoryExhausted() {
-  FrameWalk walk{2, reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
-  _Unwind_Backtrace(&StopAtCaller, &walk);
-  RaiseRunError(RunErrorKind::OutOfMemory, walk.address);
-}
-
-// Reached when a failure cannot be unwound (a frame without clean-up
-// records for the faulting instruction) or a foreign exception escapes.
-void OnTerminate() {
-  if (std::exception_ptr in_flight = std::current_exception()) {
-    try {
-      std::rethrow_exception(in_flight);
-    } catch (const RaisedFailure& raised) {
-      ResetFloatingPointMode();
-      ReportUnhandledFailure(raised.Failure, raised.CodeAddress);
-    } catch (...) {
-    }
-  }
-  EndWithRunError(run_error::kUnhandledException, 0);
-}
-
 }  // namespace
 
 FaultCaptureState& CaptureState() {
@@ -181,8 +144,7 @@ void StartFaultCapture() {
   win32::StartStackOverflowReporter();
   AddVectoredExceptionHandler(1, &win32::OnFaultInProgramCode);
   SetUnhandledExceptionFilter(&win32::OnUnhandledFault);
-  std::set_new_handler(&win32::OnMemoryExhausted);
-  std::set_terminate(&win32::OnTerminate);
+  InstallLastResortHandlers();
 }
 
 void SetFailureHooks(const FailureHooks& hooks) { win32::CaptureState().Hooks = hooks; }
@@ -206,7 +168,7 @@ void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
   if (state.Stage != win32::FailureStage::None) win32::EndAfterSecondFailure();
   if (state.Hooks.RaiseRunError == nullptr) EndWithRunError(RunErrorNumber(kind), code_address);
   state.Hooks.RaiseRunError(kind, code_address);
-  win32::EndAfterSecondFailure();
+  win32::EndAfterSecondFailure();  // the hook never returns; should it, end here
 }
 
 void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
