@@ -8,13 +8,8 @@ namespace ui {
 
 using TColour = std::uint32_t;
 
-inline constexpr TColour kSystemColourBit = 0x80000000u;
-
 inline constexpr TColour clBtnFace = 0xFF00000F;
 inline constexpr TColour clWindow = 0xFF000005;
 inline constexpr TColour clBtnHighlight = 0xFF000014;
-
-inline constexpr bool IsSystemColour(TColour colour) { return (colour & kSystemColourBit) != 0; }
-inline constexpr int SystemColourIndex(TColour colour) { return static_cast<int>(colour & 0xFF); }
 
 }  // namespace ui

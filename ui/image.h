@@ -32,7 +32,6 @@ class TVKImage : public TVKWin {
   bool PictureEmpty() const { return picture_width_ == 0 || picture_height_ == 0; }
   // On: averaging where the platform offers it; off: dropping. Fixed now.
   void SetSmoothStretch(bool on);
-  platform::StretchMode ScalingMode() const { return scaling_mode_; }
 
   void Init() override;
 

@@ -50,8 +50,6 @@ class TVKMainForm : public TVKWin {
   void EnableTabNavigation();
 
   platform::FormWindow& Form() const { return *form_; }
-  // The tab stops in Tab order.
-  const std::vector<TVKWin*>& TabOrder() const { return tab_order_; }
 
  protected:
   void MousePress(platform::MouseButton button) override;

@@ -13,15 +13,19 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 
+// The edit and static controls each have their own three placement styles.
+LONG_PTR PlacementStyle(Justification justification, LONG_PTR left, LONG_PTR right, LONG_PTR centre) {
+  if (justification == Justification::Right) return right;
+  if (justification == Justification::Centre) return centre;
+  return left;
+}
+
 class NativeEdit final : public NativeWindow<EditWindow> {
  public:
   using NativeWindow::NativeWindow;
 
   void SetJustification(Justification justification) override {
-    const LONG_PTR bits = justification == Justification::Right    ? ES_RIGHT
-                          : justification == Justification::Centre ? ES_CENTER
-                                                                   : ES_LEFT;
-    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, bits);
+    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification, ES_LEFT, ES_RIGHT, ES_CENTER));
   }
   void SetReadOnly(bool read_only) override {
     SendMessageW(handle_.Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
@@ -49,10 +53,7 @@ class NativeLabel final : public NativeWindow<LabelWindow> {
 
   void SetJustification(Justification justification) override {
     // SS_LEFT, SS_RIGHT and SS_CENTER all wrap at word boundaries.
-    const LONG_PTR bits = justification == Justification::Right    ? SS_RIGHT
-                          : justification == Justification::Centre ? SS_CENTER
-                                                                   : SS_LEFT;
-    handle_.ReplaceStyle(SS_TYPEMASK, bits);
+    handle_.ReplaceStyle(SS_TYPEMASK, PlacementStyle(justification, SS_LEFT, SS_RIGHT, SS_CENTER));
   }
 };
 

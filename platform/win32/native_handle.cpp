@@ -36,15 +36,15 @@ int ButtonState(WPARAM keys) {
 FontSpec DescribeFont(HFONT font) {
   LOGFONTW log{};
   GetObjectW(font, sizeof log, &log);
-  FontSpec spec;
-  spec.FaceName = Narrow(log.lfFaceName);
-  spec.PixelHeight = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight;
-  spec.Weight = log.lfWeight;
-  spec.Italic = log.lfItalic != 0;
-  spec.Underline = log.lfUnderline != 0;
-  spec.StrikeOut = log.lfStrikeOut != 0;
-  spec.Charset = log.lfCharSet;
-  return spec;
+  FontSpec described;
+  described.FaceName = Narrow(log.lfFaceName);
+  described.PixelHeight = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight;
+  described.Weight = log.lfWeight;
+  described.Italic = log.lfItalic != 0;
+  described.Underline = log.lfUnderline != 0;
+  described.StrikeOut = log.lfStrikeOut != 0;
+  described.Charset = log.lfCharSet;
+  return described;
 }
 
 }  // namespace
@@ -139,16 +139,19 @@ void NativeHandle::SetEdge(Edge edge) {
 }
 
 void NativeHandle::AddStyle(LONG_PTR bits) { ReplaceStyle(bits, bits); }
-void NativeHandle::RemoveStyle(LONG_PTR bits) { ReplaceStyle(bits, 0); }
 
+// Each change of style costs the window a new frame, so none is made for a
+// style that stays as it is.
 void NativeHandle::ReplaceStyle(LONG_PTR mask, LONG_PTR bits) {
   const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+  if (((style & ~mask) | bits) == style) return;
   SetWindowLongPtrW(hwnd_, GWL_STYLE, (style & ~mask) | bits);
   FrameChanged();
 }
 
 void NativeHandle::ReplaceExStyle(LONG_PTR mask, LONG_PTR bits) {
   const LONG_PTR ex_style = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+  if (((ex_style & ~mask) | bits) == ex_style) return;
   SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex_style & ~mask) | bits);
   FrameChanged();
 }
@@ -249,7 +252,10 @@ void NativeHandle::BringToTop() {
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void NativeHandle::Invalidate() { InvalidateRect(hwnd_, nullptr, TRUE); }
+// A hidden window is drawn whole when it is shown.
+void NativeHandle::Invalidate() {
+  if (IsWindowVisible(hwnd_) != FALSE) InvalidateRect(hwnd_, nullptr, TRUE);
+}
 
 LRESULT CALLBACK NativeHandle::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   NativeHandle* handle = Lookup(hwnd);

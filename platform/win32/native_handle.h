@@ -45,7 +45,6 @@ class NativeHandle {
   Edge CurrentEdge() const;
   void SetEdge(Edge edge);
   void AddStyle(LONG_PTR bits);
-  void RemoveStyle(LONG_PTR bits);
   void ReplaceStyle(LONG_PTR mask, LONG_PTR bits);
   void ReplaceExStyle(LONG_PTR mask, LONG_PTR bits);
   bool IsEnabled() const;

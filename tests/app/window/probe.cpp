@@ -7,6 +7,8 @@
 //   probe logoff EXE ARGUMENTS   the main window, then the end of the session
 //   probe boxes                  each text box of a running main window,
 //                                top to bottom: "box=x y text"
+//   probe startup EXE ARGUMENTS  how long the first visible window of the
+//                                program took to show, then a close request
 //   probe box                    the message box showing now: its text,
 //                                then OK
 //   probe where TEXT             the screen centre of the control showing
@@ -175,6 +177,35 @@ int EndSession(const PROCESS_INFORMATION& started) {
   return 0;
 }
 
+struct FirstWindow {
+  DWORD process;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND hwnd, LPARAM data) {
+  auto& first = *reinterpret_cast<FirstWindow*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  if (process != first.process || !IsWindowVisible(hwnd)) return TRUE;
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  if (rect.right - rect.left < 2) return TRUE;
+  first.found = hwnd;
+  return FALSE;
+}
+
+int MeasureStartup(const PROCESS_INFORMATION& started, ULONGLONG start_time) {
+  FirstWindow first{started.dwProcessId};
+  while (first.found == nullptr && GetTickCount64() - start_time < kPatience) {
+    EnumWindows(&FindVisibleWindow, reinterpret_cast<LPARAM>(&first));
+    if (first.found == nullptr) Sleep(1);
+  }
+  Report(L"shown_ms", first.found != nullptr ? std::to_wstring(GetTickCount64() - start_time) : L"never");
+  if (first.found != nullptr) PostMessageW(first.found, WM_CLOSE, 0, 0);
+  ReportExit(started);
+  return 0;
+}
+
 int WatchMainWindow(const PROCESS_INFORMATION& started) {
   const ProcessWindows found = WaitForMainWindow(started);
   Report(L"box", found.box != nullptr ? L"shown" : L"none");
@@ -275,18 +306,20 @@ int main() {
   if (count == 2 && std::wstring(arguments[1]) == L"boxes") return ReportBoxes();
   if (count == 2 && std::wstring(arguments[1]) == L"box") return AnswerMessageBox();
   if (count < 3) {
-    Report(L"usage", L"probe info|window|logoff EXE [ARGUMENTS] | probe where TEXT");
+    Report(L"usage", L"probe info|window|logoff|startup EXE [ARGUMENTS] | probe box|boxes | probe where TEXT");
     return 2;
   }
   const std::wstring mode = arguments[1];
   if (mode == L"where") return ReportWhere(arguments[2]);
   const std::wstring command_line = L"\"" + std::wstring(arguments[2]) + L"\" " + (count > 3 ? arguments[3] : L"");
   PROCESS_INFORMATION started{};
+  const ULONGLONG start_time = GetTickCount64();
   if (!Start(command_line, started)) {
     Report(L"start", L"failed");
     return 2;
   }
   if (mode == L"info") return WatchInformationBox(started);
   if (mode == L"logoff") return EndSession(started);
+  if (mode == L"startup") return MeasureStartup(started, start_time);
   return WatchMainWindow(started);
 }

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Start-up of ledcalc.exe under Wine beside a minimal Win32 window program
+# built the same way: time until the window shows, wall time and peak
+# memory of the whole run (start, show, close), medians of RUNS runs each;
+# and the size of ledcalc.exe stripped, without its two resources.
+# Usage: bench/windows_startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+scripts/deps.sh core win gui
+build=build/mingw
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+cmake --build "$build" --target ledcalc minimal_window ledcalc_probe >/dev/null
+
+. scripts/wine-env.sh
+trap stop_wine_and_display EXIT
+start_virtual_display
+prepare_wine_prefix "$PWD/build/wine-windows"
+probe="$build/tests/app/window/ledcalc_probe.exe"
+# A running wineserver, as a user's session has one.
+wine "$probe" box >/dev/null 2>&1 || true
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One run: milliseconds to the window shown, wall milliseconds, peak KiB.
+run_once() {
+  local out
+  out=$( { /usr/bin/time -v wine "$probe" startup "$1" 2>&1 >&3 | tr -d '\r'; } 3>&1 )
+  printf '%s %s %s\n' "$(grep -o 'shown_ms=[0-9]*' <<<"$out" | cut -d= -f2)" \
+    "$(grep 'Elapsed (wall clock)' <<<"$out" | awk -F': ' '{ split($2, t, ":"); print (t[1] * 60 + t[2]) * 1000 }')" \
+    "$(grep 'Maximum resident set size' <<<"$out" | awk -F': ' '{ print $2 }')"
+}
+
+# The two programs take turns, so that a busy machine slows both alike.
+app=$(winepath -w "$build/app/window/ledcalc.exe" 2>/dev/null)
+reference=$(winepath -w "$build/tests/app/window/minimal_window.exe" 2>/dev/null)
+app_runs=$(mktemp)
+reference_runs=$(mktemp)
+for _ in $(seq "$runs"); do
+  run_once "$app" >>"$app_runs"
+  run_once "$reference" >>"$reference_runs"
+done
+column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
+read -r app_shown app_wall app_rss <<<"$(column_median "$app_runs" 1) $(column_median "$app_runs" 2) $(column_median "$app_runs" 3)"
+read -r ref_shown ref_wall ref_rss <<<"$(column_median "$reference_runs" 1) $(column_median "$reference_runs" 2) $(column_median "$reference_runs" 3)"
+rm -f "$app_runs" "$reference_runs"
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf '%-28s %12s %12s %8s\n' "median of $runs runs" ledcalc.exe minimal ratio
+printf '%-28s %12s %12s %8s\n' "start to window shown, ms" "$app_shown" "$ref_shown" "$(ratio "$app_shown" "$ref_shown")"
+printf '%-28s %12s %12s %8s\n' "whole run, wall ms" "$app_wall" "$ref_wall" "$(ratio "$app_wall" "$ref_wall")"
+printf '%-28s %12s %12s %8s\n' "peak memory, KiB" "$app_rss" "$ref_rss" "$(ratio "$app_rss" "$ref_rss")"
+
+stripped=$(mktemp)
+i686-w64-mingw32-strip -o "$stripped" "$build/app/window/ledcalc.exe"
+resources=$((16#$(i686-w64-mingw32-objdump -h "$stripped" | awk '$2 == ".rsrc" { print $3 }')))
+total=$(stat -c %s "$stripped")
+rm -f "$stripped"
+echo "ledcalc.exe stripped: $total bytes, resources $resources bytes, without them $((total - resources)) bytes ($(( (total - resources) / 1024 )) KiB; limit 300 KiB)"
