@@ -38,24 +38,7 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
   }
 
  protected:
-  int OwnHandle(int event) override {
-    switch (event) {
-      case FL_PUSH:
-        // A static control reports a click as the left button goes down.
-        if (Fl::event_button() == FL_LEFT_MOUSE && Report.Events != nullptr) {
-          Deliver([&] { Report.Events->OnClicked(); });
-        }
-        return 1;
-      case FL_ENTER:
-      case FL_LEAVE:
-      case FL_MOVE:
-      case FL_DRAG:
-      case FL_RELEASE:
-        return 1;
-      default:
-        return 0;
-    }
-  }
+  int OwnHandle(int event) override { return HandleClicksOnly(Report, event); }
 
   void draw() override {
     if (!Transparent) draw_box();

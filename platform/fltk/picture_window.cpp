@@ -81,23 +81,7 @@ class PictureWidget final : public ReportingWidget<Fl_Widget> {
   void ApplyFont(const FlFont&) {}
 
  protected:
-  int OwnHandle(int event) override {
-    switch (event) {
-      case FL_PUSH:
-        if (Fl::event_button() == FL_LEFT_MOUSE && Report.Events != nullptr) {
-          Deliver([&] { Report.Events->OnClicked(); });
-        }
-        return 1;
-      case FL_ENTER:
-      case FL_LEAVE:
-      case FL_MOVE:
-      case FL_DRAG:
-      case FL_RELEASE:
-        return 1;
-      default:
-        return 0;
-    }
-  }
+  int OwnHandle(int event) override { return HandleClicksOnly(Report, event); }
 
   void draw() override {
     fl_push_clip(x(), y(), w(), h());

@@ -106,4 +106,22 @@ void DeliverFocusChange(WindowEvents& events, bool gained) {
   }
 }
 
+int HandleClicksOnly(const WidgetReport& report, int event) {
+  switch (event) {
+    case FL_PUSH:
+      if (Fl::event_button() == FL_LEFT_MOUSE && report.Events != nullptr) {
+        Deliver([&] { report.Events->OnClicked(); });
+      }
+      return 1;
+    case FL_ENTER:
+    case FL_LEAVE:
+    case FL_MOVE:
+    case FL_DRAG:
+    case FL_RELEASE:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace platform::fltk

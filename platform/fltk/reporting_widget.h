@@ -30,6 +30,10 @@ void ReportMouse(Fl_Widget& widget, WidgetReport& report, int event);
 // Keeps an unclaimed Enter for the window's default button, if it has one.
 void OfferToDefaultButton(Fl_Widget& widget);
 void DeliverFocusChange(WindowEvents& events, bool gained);
+// The mouse handling of a static text or picture: a left press is a click
+// (reported as the button goes down, as a static control does), and the
+// other mouse events stay with the widget.
+int HandleClicksOnly(const WidgetReport& report, int event);
 
 template <class Base>
 class ReportingWidget : public Base {
