@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What ledcalc.exe is made of: a 32-bit GUI program that imports only
 # Windows system DLLs and carries BITMAP0 and ICON0 in Russian (1049).
+# At most 300 KB of its own, stripped and without the resources.
 # Usage: check-windows-exe.sh LEDCALC_EXE
 set -euo pipefail
 exe=$1
@@ -22,5 +23,15 @@ grep -q 'Type: group icon Name: "ICON0"' <<<"$resources" || { echo "FAIL: no ICO
 languages=$(grep -oE 'LANGUAGE [0-9]+, [0-9]+' <<<"$resources" | sort -u)
 [ "$languages" = "LANGUAGE 25, 1" ] || { echo "FAIL: resources not all in language 1049: $languages"; failed=1; }
 
-[ "$failed" -eq 0 ] && echo "ok   $exe: 32-bit GUI, system DLLs only: $(grep 'DLL Name:' <<<"$headers" | awk '{print $3}' | tr '\n' ' ')"
+# The program itself, as a user downloads it less its picture and icon:
+# stripped, without the resource section.
+size_limit=300000
+stripped=$(mktemp)
+i686-w64-mingw32-strip -o "$stripped" "$exe"
+resources=$((16#$(i686-w64-mingw32-objdump -h "$stripped" | awk '$2 == ".rsrc" { print $3 }')))
+code_size=$(( $(stat -c %s "$stripped") - resources ))
+rm -f "$stripped"
+[ "$code_size" -le "$size_limit" ] || { echo "FAIL: $code_size bytes stripped without resources (limit $size_limit)"; failed=1; }
+
+[ "$failed" -eq 0 ] && echo "ok   $exe: 32-bit GUI, system DLLs only: $(grep 'DLL Name:' <<<"$headers" | awk '{print $3}' | tr '\n' ' '); $code_size bytes without resources"
 exit "$failed"

@@ -186,3 +186,12 @@ void ResetFloatingPointMode() {
 }
 
 }  // namespace platform
+
+// The run library's default terminate handler writes the failure's
+// demangled type to the error stream, which a window program has not got,
+// and brings the whole demangler into the exe for it. It is in force only
+// until StartFaultCapture installs the program's own handler; a failure that
+// early ends the run as any unhandled failure without hooks does.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { platform::EndWithRunError(platform::run_error::kUnhandledException, 0); }
+}  // namespace __gnu_cxx
