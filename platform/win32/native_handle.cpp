@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "platform/win32/failure_relay.h"
+#include "platform/win32/shared_font.h"
 #include "platform/win32/surface.h"
 #include "platform/win32/text_encoding.h"
 
@@ -68,7 +69,7 @@ NativeHandle::~NativeHandle() {
     RemovePropW(hwnd_, kHandleProperty);
     DestroyWindow(hwnd_);
   }
-  if (font_ != nullptr) DeleteObject(font_);
+  if (font_ != nullptr) ReleaseSharedFont(font_);
 }
 
 Rect NativeHandle::Bounds() const {
@@ -185,10 +186,12 @@ void NativeHandle::SetFont(const FontSpec& font) {
   log.lfCharSet = font.Charset == DEFAULT_CHARSET ? RUSSIAN_CHARSET : font.Charset;
   const std::wstring face = Widen(font.FaceName);
   wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-  HFONT created = CreateFontIndirectW(&log);
-  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ = created;
+  // Taken before the old one is let go, so that a font set again is not
+  // deleted and made anew in between.
+  HFONT shared = AcquireSharedFont(log);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(shared), TRUE);
+  if (font_ != nullptr) ReleaseSharedFont(font_);
+  font_ = shared;
   font_spec_ = font;
   Invalidate();
 }

@@ -1,8 +1,8 @@
 // NativeHandle: one Win32 window and everything the interface asks of it
 // (geometry, look, font, text, focus), plus the window procedure that turns
-// its messages into WindowEvents. It owns the window, its font and its
-// brush; the window goes when the handle goes, unless the system destroyed
-// it first.
+// its messages into WindowEvents. It owns the window, its brush and one
+// use of its font; the window goes when the handle goes, unless the system
+// destroyed it first.
 #pragma once
 
 #include <windows.h>
@@ -119,7 +119,7 @@ class NativeHandle {
   std::unique_ptr<Brush> back_brush_;
   bool transparent_ = false;
   FontSpec font_spec_;
-  HFONT font_ = nullptr;  // owned
+  HFONT font_ = nullptr;  // one use of a shared font
   HCURSOR cursor_ = nullptr;
   bool watch_hover_ = false;
   bool mouse_inside_ = false;

@@ -361,4 +361,32 @@ TEST_F(ElementTest, ALabelTooNarrowForItsTextWrapsOntoASecondLine) {
   EXPECT_EQ(narrow.Window()->Bounds().Height, 60);
 }
 
+// Labels of one font description may share the font object: it must outlive
+// every label but the last, and a label of another description keeps its own.
+TEST_F(ElementTest, ALabelKeepsItsFontWhenAnotherOfTheSameFontIsDestroyed) {
+  auto make_label = [this](int points, int top) {
+    auto label = std::make_unique<ui::TVKLabel>(&form_);
+    label->LabelText = "Wide text";
+    label->TextFont = ui::MakeFontRec("Arial", points, 0, 0, ui::kDefaultCharset);
+    label->BackColor = ui::clBtnFace;
+    label->Left = 10;
+    label->Top = top;
+    label->Init();
+    return label;
+  };
+  auto first = make_label(16, 10);
+  auto second = make_label(16, 60);
+  auto small = make_label(8, 110);
+  const platform::Size large_text = test_driver::DrawnTextExtent(*second->Window(), "Wide text");
+  const platform::Size small_text = test_driver::DrawnTextExtent(*small->Window(), "Wide text");
+  ASSERT_GT(large_text.Height, small_text.Height);
+
+  first.reset();
+  EXPECT_EQ(test_driver::DrawnTextExtent(*second->Window(), "Wide text").Height, large_text.Height);
+  EXPECT_EQ(test_driver::DrawnTextExtent(*small->Window(), "Wide text").Height, small_text.Height);
+  // Set again, the same font is not lost between letting go and taking it.
+  second->Window()->SetFont(second->Window()->Font());
+  EXPECT_EQ(test_driver::DrawnTextExtent(*second->Window(), "Wide text").Height, large_text.Height);
+}
+
 }  // namespace
