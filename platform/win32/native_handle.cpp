@@ -141,13 +141,22 @@ void NativeHandle::SetEdge(Edge edge) {
 
 void NativeHandle::AddStyle(LONG_PTR bits) { ReplaceStyle(bits, bits); }
 
-// Each change of style costs the window a new frame, so none is made for a
-// style that stays as it is.
+// A change of the frame's styles costs the window a new frame, so none is
+// made for a style that stays as it is. The low word is the control's own
+// (placement, wrapping): it changes what is drawn inside, never the frame,
+// and neither does a child's tab stop.
 void NativeHandle::ReplaceStyle(LONG_PTR mask, LONG_PTR bits) {
   const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
-  if (((style & ~mask) | bits) == style) return;
-  SetWindowLongPtrW(hwnd_, GWL_STYLE, (style & ~mask) | bits);
-  FrameChanged();
+  const LONG_PTR replaced = (style & ~mask) | bits;
+  if (replaced == style) return;
+  SetWindowLongPtrW(hwnd_, GWL_STYLE, replaced);
+  LONG_PTR frame_bits = 0xFFFF0000;
+  if ((style & WS_CHILD) != 0) frame_bits &= ~static_cast<LONG_PTR>(WS_TABSTOP);
+  if (((replaced ^ style) & frame_bits) != 0) {
+    FrameChanged();
+  } else {
+    Invalidate();
+  }
 }
 
 void NativeHandle::ReplaceExStyle(LONG_PTR mask, LONG_PTR bits) {
