@@ -1,6 +1,7 @@
 #include "platform/win32/native_handle.h"
 
 #include <cwchar>
+#include <unordered_map>
 
 #include "platform/win32/failure_relay.h"
 #include "platform/win32/shared_font.h"
@@ -11,11 +12,21 @@ namespace platform::win32 {
 
 namespace {
 
-constexpr wchar_t kHandleProperty[] = L"ledcalc.handle";
 // Posted to the application window: hand the activation on to the main window.
 constexpr UINT kForwardActivation = WM_APP + 1;
 
-NativeHandle* Lookup(HWND hwnd) { return static_cast<NativeHandle*>(GetPropW(hwnd, kHandleProperty)); }
+// The handle behind each window of ours, looked up for every message. Kept
+// in the process rather than as a window property, which the system keeps
+// outside it and would be asked for at every message.
+std::unordered_map<HWND, NativeHandle*>& Handles() {
+  static std::unordered_map<HWND, NativeHandle*> handles;
+  return handles;
+}
+
+NativeHandle* Lookup(HWND hwnd) {
+  const auto found = Handles().find(hwnd);
+  return found != Handles().end() ? found->second : nullptr;
+}
 
 bool IsStandardControl(Kind kind) { return kind == Kind::Edit || kind == Kind::Button || kind == Kind::Label; }
 bool IsTopLevel(Kind kind) { return kind == Kind::Application || kind == Kind::Form; }
@@ -51,7 +62,7 @@ FontSpec DescribeFont(HFONT font) {
 }  // namespace
 
 NativeHandle::NativeHandle(Kind kind, HWND hwnd) : kind_(kind), hwnd_(hwnd) {
-  SetPropW(hwnd_, kHandleProperty, this);
+  Handles()[hwnd_] = this;
   if (IsStandardControl(kind_)) {
     original_procedure_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeHandle::Procedure)));
@@ -66,7 +77,7 @@ NativeHandle::~NativeHandle() {
     if (original_procedure_ != nullptr) {
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_procedure_));
     }
-    RemovePropW(hwnd_, kHandleProperty);
+    Handles().erase(hwnd_);
     DestroyWindow(hwnd_);
   }
   if (font_ != nullptr) ReleaseSharedFont(font_);
@@ -464,7 +475,7 @@ LRESULT NativeHandle::OnShowWindow(WPARAM wparam, LPARAM lparam) {
 
 LRESULT NativeHandle::OnNcDestroy(WPARAM wparam, LPARAM lparam) {
   const LRESULT result = Default(WM_NCDESTROY, wparam, lparam);
-  RemovePropW(hwnd_, kHandleProperty);
+  Handles().erase(hwnd_);
   hwnd_ = nullptr;
   if (events_ != nullptr) events_->OnGone();
   return result;
