@@ -12,12 +12,21 @@ class NativeBitmap : public Bitmap {
   explicit NativeBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
   NativeBitmap(const NativeBitmap&) = delete;
   NativeBitmap& operator=(const NativeBitmap&) = delete;
-  ~NativeBitmap() override { DeleteObject(bitmap_); }
+  ~NativeBitmap() override;
   std::optional<Size> Describe() const override;
   HBITMAP Handle() const { return bitmap_; }
 
+  // The part of the bitmap averaged down (or up) to the given size, made
+  // compatible with the given device context. Averaging a large picture is
+  // slow, so the copy is made on first use and kept until another part or
+  // size is asked for.
+  HBITMAP AveragedCopy(HDC like, const Rect& source, int width, int height) const;
+
  private:
   HBITMAP bitmap_;
+  mutable HBITMAP averaged_ = nullptr;
+  mutable Rect averaged_source_{};
+  mutable Size averaged_size_{};
 };
 
 class NativeIcon : public Icon {

@@ -17,6 +17,7 @@ class DcSurface : public Surface {
 
  private:
   HDC dc_;  // not owned
+  StretchMode mode_ = StretchMode::Drop;
 };
 
 }  // namespace platform::win32
