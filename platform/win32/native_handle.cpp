@@ -1,7 +1,9 @@
 #include "platform/win32/native_handle.h"
 
 #include <cwchar>
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/failure_relay.h"
 #include "platform/win32/shared_font.h"
@@ -17,15 +19,24 @@ constexpr UINT kForwardActivation = WM_APP + 1;
 
 // The handle behind each window of ours, looked up for every message. Kept
 // in the process rather than as a window property, which the system keeps
-// outside it and would be asked for at every message.
-std::unordered_map<HWND, NativeHandle*>& Handles() {
-  static std::unordered_map<HWND, NativeHandle*> handles;
+// outside it and would be asked for at every message. A form has a few
+// dozen windows: a list searched in order is enough.
+std::vector<std::pair<HWND, NativeHandle*>>& Handles() {
+  static std::vector<std::pair<HWND, NativeHandle*>> handles;
   return handles;
 }
 
 NativeHandle* Lookup(HWND hwnd) {
-  const auto found = Handles().find(hwnd);
-  return found != Handles().end() ? found->second : nullptr;
+  for (const auto& [window, handle] : Handles()) {
+    if (window == hwnd) return handle;
+  }
+  return nullptr;
+}
+
+void Forget(HWND hwnd) {
+  auto& handles = Handles();
+  const auto is_gone = [hwnd](const auto& entry) { return entry.first == hwnd; };
+  handles.erase(std::remove_if(handles.begin(), handles.end(), is_gone), handles.end());
 }
 
 bool IsStandardControl(Kind kind) { return kind == Kind::Edit || kind == Kind::Button || kind == Kind::Label; }
@@ -62,7 +73,7 @@ FontSpec DescribeFont(HFONT font) {
 }  // namespace
 
 NativeHandle::NativeHandle(Kind kind, HWND hwnd) : kind_(kind), hwnd_(hwnd) {
-  Handles()[hwnd_] = this;
+  Handles().emplace_back(hwnd_, this);
   if (IsStandardControl(kind_)) {
     original_procedure_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeHandle::Procedure)));
@@ -77,7 +88,7 @@ NativeHandle::~NativeHandle() {
     if (original_procedure_ != nullptr) {
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_procedure_));
     }
-    Handles().erase(hwnd_);
+    Forget(hwnd_);
     DestroyWindow(hwnd_);
   }
   if (font_ != nullptr) ReleaseSharedFont(font_);
@@ -475,7 +486,7 @@ LRESULT NativeHandle::OnShowWindow(WPARAM wparam, LPARAM lparam) {
 
 LRESULT NativeHandle::OnNcDestroy(WPARAM wparam, LPARAM lparam) {
   const LRESULT result = Default(WM_NCDESTROY, wparam, lparam);
-  Handles().erase(hwnd_);
+  Forget(hwnd_);
   hwnd_ = nullptr;
   if (events_ != nullptr) events_->OnGone();
   return result;
