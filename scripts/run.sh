@@ -17,6 +17,7 @@ echo "No display (DISPLAY is unset): showing the window on a virtual display and
 scripts/deps.sh gui
 source scripts/virtual-display.sh
 start_virtual_display
+trap stop_virtual_display EXIT
 "$ledcalc" &
 program=$!
 window=$(xdotool search --sync --onlyvisible --class ledcalc | head -1)

@@ -11,16 +11,9 @@ cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 cmake --build build/mingw --target fault_program box_driver
 
 export WINEPREFIX="$PWD/build/wine-failure" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-stop_services() {
-  wineserver -k 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap stop_services EXIT
+. scripts/wine-env.sh
+trap stop_wine_and_display EXIT
+start_virtual_display
 
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1

@@ -8,6 +8,7 @@ scripts/deps.sh core fltk gui valgrind
 scripts/build.sh linux-gui -DLEDCALC_FLTK=ON -DLEDCALC_TESTS=ON
 source scripts/virtual-display.sh
 start_virtual_display
+trap stop_virtual_display EXIT
 mkdir -p build/linux-gui/screenshots
 LEDCALC_SCREENSHOT="$PWD/build/linux-gui/screenshots/after-press.png" \
   ctest --test-dir build/linux-gui -L gui --output-on-failure --no-tests=error

@@ -1,6 +1,6 @@
-# Sourced by the scripts that need an X display of their own:
-# start_virtual_display starts Xvfb on a free display number, exports
-# DISPLAY and stops the server when the calling script exits.
+# Sourced by the scripts that need an X display of their own.
+# start_virtual_display starts Xvfb on the first free display number from 90
+# up and exports DISPLAY; stop_virtual_display stops it (callers trap it).
 start_virtual_display() {
   local number=90
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
@@ -10,12 +10,16 @@ start_virtual_display() {
   # which costs every start of the program; 96 dpi as on a usual desktop.
   Xvfb ":$number" -screen 0 1024x768x24 -dpi 96 -noreset -nolisten tcp >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
-  trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
   export DISPLAY=":$number"
   for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$number" ] && return 0
+    xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.05
   done
   echo "Xvfb did not start on $DISPLAY" >&2
   return 1
+}
+
+stop_virtual_display() {
+  [ -n "${VIRTUAL_DISPLAY_PID:-}" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  return 0
 }

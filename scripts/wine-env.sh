@@ -1,20 +1,7 @@
 # Sourced by the Windows scripts: a virtual X display and a Wine prefix of
 # their own, and their clean end. Sets DISPLAY, WINEPREFIX, WINEDEBUG.
 
-# Starts Xvfb on the first free display number from 90 up.
-start_virtual_display() {
-  local number=90
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-  Xvfb ":$number" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$number"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "Xvfb did not start on $DISPLAY" >&2
-  return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 
 # A prefix under the given folder, made once; top-level windows unmanaged,
 # so that Wine draws their frames and hides them without waiting for a
@@ -45,6 +32,5 @@ wine_desktop_window() { xdotool search --sync --name 'Wine desktop' | head -n 1;
 
 stop_wine_and_display() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-  return 0
+  stop_virtual_display
 }
