@@ -13,3 +13,16 @@ else()
   find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+
+# The cases of a GoogleTest program as tests. Natively each case is a test
+# of its own, listed from the program when ctest runs. A cross build runs
+# each program whole, once, through the emulator: every start there costs
+# (about 0.3 s under Wine), and listing the cases would need the emulator
+# even for `ctest -N`.
+function(ledcalc_gtest_tests target)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The Windows build, tested under Wine on a virtual display: the window's
-# behaviour suite, the process tests of ledcalc.exe, the chain's rows typed
-# and clicked with an X keyboard and mouse, and what the exe is made of
-# (32-bit GUI program, system DLLs only, both resources inside).
+# The Windows build, tested under Wine on a virtual display: its ctest
+# suite (the calculation tests and the x87 comparison as the 32-bit build
+# computes them, the window's behaviour suite, the process tests of
+# ledcalc.exe), the chain's rows typed and clicked with an X keyboard and
+# mouse, and what the exe is made of (32-bit GUI program, system DLLs only,
+# both resources inside).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
 build=build/mingw
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$build" --target ledcalc ledcalc-cli ui_behaviour_tests command_line_tests ledcalc_probe
+cmake --build "$build"
 
 exe="$build/app/window/ledcalc.exe"
 scripts/check-windows-exe.sh "$exe"
@@ -18,9 +20,9 @@ trap stop_wine_and_display EXIT
 start_virtual_display
 prepare_wine_prefix "$PWD/build/wine-windows"
 
-wine "$build/tests/app/window/command_line_tests.exe"
-wine "$build/tests/ui/ui_behaviour_tests.exe"
-tests/app/window_process_test.sh "$build/tests/app/window/ledcalc_probe.exe" "$exe"
+# ctest runs the test programs under Wine (the build's emulator,
+# scripts/wine-run.sh) in this prefix and on this display.
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j4
 
 # A real X keyboard and mouse, in a Wine desktop where Wine draws the frame.
 wineserver -k

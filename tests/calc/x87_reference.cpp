@@ -3,8 +3,13 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace calc::x87 {
+
+// A compiler whose long double is a double would compare the software
+// against 53-bit results.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double is not the x87 80-bit format");
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The x87 unit as the reference for the extended arithmetic: each
 // operation done on long double and read back as bits, with the failure
 // that the program's working mode (overflow, invalid and division by zero
-// unmasked) would raise in place of the masked result. Built only on x86
-// hosts, where long double is the 80-bit format with 64-bit precision and
-// rounding to nearest.
+// unmasked) would raise in place of the masked result. Built only for x86
+// (x86-64, and the 32-bit Windows build), where long double is the 80-bit
+// format; the unit must round to nearest and to 64 bits (the runtime sets
+// the precision at start-up; HasExtendedPrecision checks it).
 #pragma once
 
 #include <cstdint>
