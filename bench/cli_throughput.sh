@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# ledcalc-cli batch throughput against awk computing the same product, on
-# one generated file of LINES rows (default one million), with whole-process
-# figures from /usr/bin/time -v. Usage: bench/cli_throughput.sh [LINES]
+# ledcalc-cli batch throughput on one generated file of LINES rows (default
+# one million), beside named references computing the same product in plain
+# doubles: a naive C++ program (strtod x3, printf "%.15g"), mawk and gawk
+# (each where installed). Whole-process figures from /usr/bin/time -v.
+# Usage: bench/cli_throughput.sh [LINES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lines=${1:-1000000}
@@ -29,12 +31,23 @@ run() {
 }
 
 read -r cli_s cli_kb < <(run cli build/bench/app/cli/ledcalc-cli)
-read -r awk_s awk_kb < <(run awk awk '{print $1*6.28*$2*$3*0.001}')
-
 [ "$(wc -l <"$work/cli.out")" = "$lines" ] || { echo "ledcalc-cli printed a wrong number of lines" >&2; exit 1; }
-awk -v n="$lines" -v cs="$cli_s" -v ck="$cli_kb" -v as="$awk_s" -v ak="$awk_kb" 'BEGIN {
-  printf "%-12s %10s %14s %12s\n", "", "seconds", "lines/s", "peak RSS kB"
-  printf "%-12s %10.2f %14.0f %12d\n", "ledcalc-cli", cs, n / cs, ck
-  printf "%-12s %10.2f %14.0f %12d\n", "awk", as, n / as, ak
-  printf "throughput ledcalc-cli / awk: %.2f; peak RSS ledcalc-cli / awk: %.2f\n", as / cs, ck / ak
-}'
+
+printf '%-14s %10s %14s %12s %16s %14s\n' "" seconds lines/s "peak RSS kB" "cli throughput" "cli peak RSS"
+row() { awk -v name="$1" -v n="$lines" -v s="$2" -v k="$3" -v cs="$cli_s" -v ck="$cli_kb" 'BEGIN {
+  if (s <= 0 || cs <= 0) printf "%-14s %10s %14s %12d %16s %13.2fx\n", name, "<0.01", "-", k, "-", ck / k
+  else printf "%-14s %10.2f %14.0f %12d %15.2fx %13.2fx\n", name, s, n / s, k, s / cs, ck / k }'; }
+row ledcalc-cli "$cli_s" "$cli_kb"
+
+read -r naive_s naive_kb < <(run naive build/bench/bench/naive_current)
+row "naive C++" "$naive_s" "$naive_kb"
+product='{ print $1 * 6.28 * $2 * $3 * 0.001 }'
+for awk_name in mawk gawk; do
+  if command -v "$awk_name" >/dev/null; then
+    read -r awk_s awk_kb < <(run "$awk_name" "$awk_name" "$product")
+    row "$awk_name" "$awk_s" "$awk_kb"
+  else
+    echo "$awk_name: not installed, left out"
+  fi
+done
+echo "(the last two columns: ledcalc-cli's throughput and peak RSS against each reference)"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of ledcalc.exe under Wine beside a minimal Win32 window program
-# built the same way: time until the window shows, wall time and peak
-# memory of the whole run (start, show, close), medians of RUNS runs each;
-# and the size of ledcalc.exe stripped, without its two resources.
+# built the same way: time until the window shows, wall time of the whole
+# run (start, show, close) and the program's own peak working set once it
+# has painted (read by the probe from the program's process, not the
+# probe's), medians of RUNS runs each; and the size of ledcalc.exe
+# stripped, without its two resources.
 # Usage: bench/windows_startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,13 +24,14 @@ wine "$probe" box >/dev/null 2>&1 || true
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# One run: milliseconds to the window shown, wall milliseconds, peak KiB.
+# One run: milliseconds to the window shown, wall milliseconds, the
+# program's peak KiB.
 run_once() {
   local out
   out=$( { /usr/bin/time -v wine "$probe" startup "$1" 2>&1 >&3 | tr -d '\r'; } 3>&1 )
   printf '%s %s %s\n' "$(grep -o 'shown_ms=[0-9]*' <<<"$out" | cut -d= -f2)" \
     "$(grep 'Elapsed (wall clock)' <<<"$out" | awk -F': ' '{ split($2, t, ":"); print (t[1] * 60 + t[2]) * 1000 }')" \
-    "$(grep 'Maximum resident set size' <<<"$out" | awk -F': ' '{ print $2 }')"
+    "$(grep -o 'peak_kib=[0-9]*' <<<"$out" | cut -d= -f2)"
 }
 
 # The two programs take turns, so that a busy machine slows both alike.
@@ -49,7 +52,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf '%-28s %12s %12s %8s\n' "median of $runs runs" ledcalc.exe minimal ratio
 printf '%-28s %12s %12s %8s\n' "start to window shown, ms" "$app_shown" "$ref_shown" "$(ratio "$app_shown" "$ref_shown")"
 printf '%-28s %12s %12s %8s\n' "whole run, wall ms" "$app_wall" "$ref_wall" "$(ratio "$app_wall" "$ref_wall")"
-printf '%-28s %12s %12s %8s\n' "peak memory, KiB" "$app_rss" "$ref_rss" "$(ratio "$app_rss" "$ref_rss")"
+printf '%-28s %12s %12s %8s\n' "program peak memory, KiB" "$app_rss" "$ref_rss" "$(ratio "$app_rss" "$ref_rss")"
 
 stripped=$(mktemp)
 i686-w64-mingw32-strip -o "$stripped" "$build/app/window/ledcalc.exe"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages_for() {
   case "$1" in
     core)  echo cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev ;;
-    bench) echo time mawk ;;
+    bench) echo time mawk gawk ;;
     fuzz)  echo clang libclang-rt-dev ;;
     arm)   echo g++-aarch64-linux-gnu qemu-user ;;
     res)   echo librsvg2-bin imagemagick fonts-dejavu-core ;;

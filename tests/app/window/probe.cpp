@@ -8,12 +8,14 @@
 //   probe boxes                  each text box of a running main window,
 //                                top to bottom: "box=x y text"
 //   probe startup EXE ARGUMENTS  how long the first visible window of the
-//                                program took to show, then a close request
+//                                program took to show and the program's peak
+//                                working set once idle, then a close request
 //   probe box                    the message box showing now: its text,
 //                                then OK
 //   probe where TEXT             the screen centre of the control showing
 //                                TEXT in a running main window: "x y"
 #include <windows.h>
+#include <psapi.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -201,7 +203,17 @@ int MeasureStartup(const PROCESS_INFORMATION& started, ULONGLONG start_time) {
     if (first.found == nullptr) Sleep(1);
   }
   Report(L"shown_ms", first.found != nullptr ? std::to_wstring(GetTickCount64() - start_time) : L"never");
-  if (first.found != nullptr) PostMessageW(first.found, WM_CLOSE, 0, 0);
+  if (first.found != nullptr) {
+    // The program's own peak, once it has painted and gone idle: the probe's
+    // process is not the program's, so its own figures say nothing of it.
+    WaitForInputIdle(started.hProcess, kPatience);
+    Sleep(300);
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    const bool read = GetProcessMemoryInfo(started.hProcess, &counters, sizeof counters) != FALSE;
+    Report(L"peak_kib", read ? std::to_wstring(counters.PeakWorkingSetSize / 1024) : L"unknown");
+    PostMessageW(first.found, WM_CLOSE, 0, 0);
+  }
   ReportExit(started);
   return 0;
 }
