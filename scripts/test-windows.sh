@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build, tested under Wine on a virtual display: the window's
-# behaviour suite, the process tests of ledcalc.exe, the chain's rows typed
-# and clicked with an X keyboard and mouse, and what the exe is made of
-# (32-bit GUI program, system DLLs only, both resources inside).
+# behaviour suite, the process tests of ledcalc.exe and ledcalc-cli.exe,
+# the chain's rows typed and clicked with an X keyboard and mouse, and what
+# the exe is made of (32-bit GUI program, system DLLs only, both resources
+# inside).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
@@ -19,6 +20,7 @@ start_virtual_display
 prepare_wine_prefix "$PWD/build/wine-windows"
 
 wine "$build/tests/app/window/command_line_tests.exe"
+tests/app/cli_test.sh "$build/app/cli/ledcalc-cli.exe" wine
 wine "$build/tests/ui/ui_behaviour_tests.exe"
 tests/app/window_process_test.sh "$build/tests/app/window/ledcalc_probe.exe" "$exe"
 

@@ -86,7 +86,7 @@ int RunBatch(CurrentCalculator& calculator, std::FILE* in, std::FILE* out, std::
     if (!rows.Write(line, line_number) || std::fputc('\n', out) == EOF) return WriteFailed(err);
   }
   if (reader.Failed()) return ReadFailed(err);
-  if (std::fflush(out) != 0) return WriteFailed(err);
+  if (std::fflush(out) != 0 || std::ferror(out) != 0) return WriteFailed(err);
   return rows.AnyFailed() ? kExitRowFailed : kExitDone;
 }
 

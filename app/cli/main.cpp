@@ -49,9 +49,12 @@ constexpr const char kUsage[] =
 
 constexpr const char kVersion[] = "ledcalc-cli " LEDCALC_VERSION "\n";
 
+// An unbuffered stream has failed already at the write, with nothing left to flush.
+int EndOutput() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? kExitDone : WriteFailed(stderr); }
+
 int PrintText(const char* text) {
   std::fputs(text, stdout);
-  return std::fflush(stdout) == 0 ? kExitDone : WriteFailed(stderr);
+  return EndOutput();
 }
 
 int RunOnce(CurrentCalculator& calculator, const char* voltage, const char* frequency, const char* capacitance) {
@@ -66,7 +69,7 @@ int RunOnce(CurrentCalculator& calculator, const char* voltage, const char* freq
     std::fprintf(stderr, "%s\n", e.what());
     return kExitRowFailed;
   }
-  return std::fflush(stdout) == 0 ? kExitDone : WriteFailed(stderr);
+  return EndOutput();
 }
 
 int Run(int argc, char** argv) {

@@ -45,7 +45,10 @@ expect "empty texts read as 0" 0 '0\n' '' '' -- '' '' ''
 expect "a comma is passed over, with a note" 0 '3246.76\n' 'note: "0,47" read as 47\n' '' -- 220 50 0,47
 expect "notes in the order of the values" 0 '1475.8\n' 'note: "1 000" read as 1000\nnote: "0,047" read as 47\n' '' \
   -- '1 000' 5 0,047
-expect "bytes beyond ASCII pass through" 0 '69.08\n' 'note: "220\xc2" read as 220\n' '' -- $'220\xc2' 50 1
+# Wine hands arguments over through its code page, so only a native run sees the bytes as given.
+if [ ${#runner[@]} = 0 ]; then
+  expect "bytes beyond ASCII pass through" 0 '69.08\n' 'note: "220\xc2" read as 220\n' '' -- $'220\xc2' 50 1
+fi
 expect "a second point ends the number" 0 '6.908\n' 'note: "0.1.5" read as 0.1\n' '' -- 220 50 0.1.5
 expect "a product overflows" 1 '' 'Floating point overflow\n' '' -- 1e300 1e10 1
 expect "a text overflows" 1 '' 'Floating point overflow\n' '' -- 1 1 1e309
@@ -95,6 +98,7 @@ expect "batch a note and an overflow on one row" 1 '\n' \
   'line 1: note: "1e300," read as 1e300\nline 1: Floating point overflow\n' '1e300,\t1e10\t1\n' --
 expect "batch a 0x1A byte is a byte like any other" 0 '32.4676\n69.08\n72.22\n' \
   'line 2: note: "\x1a220" read as 220\n' '220\t50\t0.47\n\x1a220\t50\t1\n230\t50\t1\n' --
+expect "batch bytes beyond ASCII pass through" 0 '69.08\n' 'line 1: note: "220\xc2" read as 220\n' '220\xc2\t50\t1\n' --
 expect "batch last line without LF" 0 '32.4676\n72.22\n' '' '220\t50\t0.47\n230\t50\t1' --
 expect "batch empty input" 0 '' '' '' --
 expect "batch overflow rows print empty lines and go on" 1 '32.4676\n\n72.22\n\n' \
