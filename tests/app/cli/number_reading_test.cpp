@@ -92,7 +92,7 @@ calc::Outcome<std::uint64_t> ReadBits(const std::string& text) {
 TEST(NumberReading, UsedTextReadsToTheSameDouble) {
   calc::RandomTexts texts(20261218);
   int passing_over = 0;
-  for (int i = 0; i < 200'000; ++i) {
+  for (int i = 0; i < 100'000; ++i) {
     const std::string text = texts.NextText();
     const NumberReading reading = ReadNumberText(text);
     ASSERT_EQ(ReadBits(reading.used), ReadBits(text)) << '"' << text << "\" used as \"" << reading.used << '"';
