@@ -6,79 +6,73 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view WithoutLeadingZeros(std::string_view digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string_view() : digits.substr(first);
-}
+enum class Part { kWhole, kFraction, kExponent };
 
-struct Exponent {
-  bool negative = false;
-  std::string_view digits;
-  std::size_t end = 0;  // the position after its last used character
-};
-
-// The exponent as the integer reading takes it: one sign, then digits up
-// to the first other character.
-Exponent ReadExponent(std::string_view text, std::size_t start) {
-  Exponent exponent;
-  std::size_t position = start;
-  if (position < text.size() && (text[position] == '-' || text[position] == '+')) {
-    exponent.negative = text[position] == '-';
-    ++position;
+// Walks the text as the reading does and hands every digit it uses to
+// take_digit(part, digit), and the signs to take_sign(part). Returns
+// whether any character was passed over. Most texts pass nothing over, and
+// their note is decided by this walk alone, with nothing built.
+template <class TakeSign, class TakeDigit>
+bool Walk(std::string_view text, TakeSign take_sign, TakeDigit take_digit) {
+  bool passes_over = false;
+  std::size_t position = 0;
+  if (!text.empty() && text[0] == '-') {
+    take_sign(Part::kWhole);
+    position = 1;
   }
-  const std::size_t digits_start = position;
-  while (position < text.size() && IsDigit(text[position])) ++position;
-  exponent.digits = text.substr(digits_start, position - digits_start);
-  exponent.end = position;
-  return exponent;
-}
-
-}  // namespace
-
-NumberReading ReadNumberText(std::string_view text) {
-  NumberReading reading;
-  const bool negative = !text.empty() && text[0] == '-';
-  std::string whole;
-  std::string fraction;
-  Exponent exponent;
   bool point_seen = false;
-  std::size_t position = negative ? 1 : 0;
   for (; position < text.size(); ++position) {
     const char c = text[position];
     if (c == '.') {
       if (point_seen) break;  // a second point ends the number
       point_seen = true;
     } else if (IsDigit(c)) {
-      (point_seen ? fraction : whole) += c;
+      take_digit(point_seen ? Part::kFraction : Part::kWhole, c);
     } else if (c == 'e' || c == 'E') {
-      exponent = ReadExponent(text, position + 1);
-      position = exponent.end;
+      // The exponent as the integer reading takes it: one sign, then
+      // digits up to the first other character.
+      ++position;
+      if (position < text.size() && (text[position] == '-' || text[position] == '+')) {
+        if (text[position] == '-') take_sign(Part::kExponent);
+        ++position;
+      }
+      for (; position < text.size() && IsDigit(text[position]); ++position) take_digit(Part::kExponent, text[position]);
       break;
     } else {
-      reading.passes_over = true;
+      passes_over = true;
     }
   }
-  if (position < text.size()) reading.passes_over = true;
+  return passes_over || position < text.size();
+}
 
+}  // namespace
+
+NumberReading ReadNumberText(std::string_view text) {
+  bool negative = false;
+  bool exponent_negative = false;
+  std::string whole;
+  std::string fraction;
+  std::string exponent;
+  NumberReading reading;
+  reading.passes_over = Walk(
+      text, [&](Part part) { (part == Part::kWhole ? negative : exponent_negative) = true; },
+      [&](Part part, char digit) {
+        std::string& digits = part == Part::kWhole ? whole : part == Part::kFraction ? fraction : exponent;
+        if (digit != '0' || !digits.empty() || part == Part::kFraction) digits += digit;  // no leading zeros
+      });
   if (negative) reading.used += '-';
-  const std::string_view significant_whole = WithoutLeadingZeros(whole);
-  reading.used += significant_whole.empty() ? std::string_view("0") : significant_whole;
+  reading.used += whole.empty() ? "0" : whole;
   if (!fraction.empty()) reading.used += '.' + fraction;
-  const std::string_view exponent_digits = WithoutLeadingZeros(exponent.digits);
-  if (!exponent_digits.empty()) {
-    reading.used += exponent.negative ? "e-" : "e";
-    reading.used += exponent_digits;
-  }
+  if (!exponent.empty()) reading.used += (exponent_negative ? "e-" : "e") + exponent;
   return reading;
 }
 
 std::optional<std::string> ReadingNote(std::string_view text) {
-  const NumberReading reading = ReadNumberText(text);
-  if (!reading.passes_over) return std::nullopt;
+  if (!Walk(text, [](Part) {}, [](Part, char) {})) return std::nullopt;
   std::string note = "note: \"";
   note += text;
   note += "\" read as ";
-  note += reading.used;
+  note += ReadNumberText(text).used;
   return note;
 }
 
