@@ -2,9 +2,9 @@
 # The Windows build, tested under Wine on a virtual display: its ctest
 # suite (the calculation tests and the x87 comparison as the 32-bit build
 # computes them, the window's behaviour suite, the process tests of
-# ledcalc.exe), the chain's rows typed and clicked with an X keyboard and
-# mouse, and what the exe is made of (32-bit GUI program, system DLLs only,
-# both resources inside).
+# ledcalc.exe and ledcalc-cli.exe), the chain's rows typed and clicked with
+# an X keyboard and mouse, and what the exe is made of (32-bit GUI program,
+# system DLLs only, both resources inside).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui

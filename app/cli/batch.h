@@ -7,7 +7,10 @@
 
 namespace ledcalc::cli {
 
-// Returns the exit code: 0, or 1 when a row overflowed or the streams failed.
+// Returns the exit code: kExitRowFailed when a row overflowed or a line did
+// not have three fields (its output line is empty and the rows go on);
+// kExitProgramFailed at the first read or write error, which ends the run.
+// Out of memory is raised as std::bad_alloc.
 int RunBatch(CurrentCalculator& calculator, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace ledcalc::cli

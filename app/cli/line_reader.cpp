@@ -27,7 +27,7 @@ bool LineReader::Next(std::string& line) {
     line.append(start, available);
     position_ = end_;
   }
-  return read_any;
+  return read_any && !Failed();  // a line cut short by a read error is not a line
 }
 
 }  // namespace ledcalc::cli

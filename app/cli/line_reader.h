@@ -13,7 +13,8 @@ class LineReader {
  public:
   explicit LineReader(std::FILE* stream) : stream_(stream) {}
 
-  // False at the end of the input (or on a read error, see Failed).
+  // False at the end of the input, and on a read error (see Failed), even
+  // in the middle of a line.
   bool Next(std::string& line);
   bool Failed() const { return std::ferror(stream_) != 0; }
 
