@@ -3,11 +3,13 @@
 namespace platform::posix {
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__)
 constexpr std::uintptr_t kStackAlignment = 16;
 
 std::uintptr_t AlignedTop(unsigned char* stack, std::size_t stack_size) {
   return reinterpret_cast<std::uintptr_t>(stack + stack_size) & ~(kStackAlignment - 1);
 }
+#endif
 
 #if defined(__x86_64__) || defined(__i386__)
 // The page fault's error code: bit 1 is set for a write.
