@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "app/failure/except_map.h"
 #include "app/failure/fault_translation.h"
@@ -241,5 +242,31 @@ TEST_F(ProcessorContext, NamesTheFaultingInstructionAndTheAccess) {
     }
   }
 }
+
+#if defined(__aarch64__)
+// The kernel's records after the registers: the floating-point record
+// first, then the fault's syndrome, then a null record.
+ucontext_t ContextWithSyndrome(std::optional<std::uint64_t> syndrome) {
+  ucontext_t context{};
+  unsigned char* records = context.uc_mcontext.__reserved;
+  _aarch64_ctx floating_point{FPSIMD_MAGIC, sizeof(fpsimd_context)};
+  std::memcpy(records, &floating_point, sizeof floating_point);
+  if (syndrome) {
+    esr_context record{{ESR_MAGIC, sizeof(esr_context)}, *syndrome};
+    std::memcpy(records + sizeof(fpsimd_context), &record, sizeof record);
+  }
+  return context;
+}
+
+TEST(FaultSyndrome, TellsAWriteFromARead) {
+  constexpr std::uint64_t kDataAbort = std::uint64_t{0x24} << 26;
+  constexpr std::uint64_t kWrite = std::uint64_t{1} << 6;
+  EXPECT_EQ(platform::posix::WriteAccessOf(ContextWithSyndrome(kDataAbort | kWrite)), true);
+  EXPECT_EQ(platform::posix::WriteAccessOf(ContextWithSyndrome(kDataAbort)), false);
+  // An instruction fetch's abort says nothing of a data access.
+  EXPECT_EQ(platform::posix::WriteAccessOf(ContextWithSyndrome(std::uint64_t{0x20} << 26 | kWrite)), std::nullopt);
+  EXPECT_EQ(platform::posix::WriteAccessOf(ContextWithSyndrome(std::nullopt)), std::nullopt);
+}
+#endif
 
 }  // namespace
