@@ -20,8 +20,10 @@
 LEDCALC_EMBED(ledcalc_bitmap0, LEDCALC_BITMAP_FILE);
 LEDCALC_EMBED(ledcalc_icon0, LEDCALC_ICON_FILE);
 
-extern "C" const std::uint8_t ledcalc_bitmap0_start[], ledcalc_bitmap0_end[];
-extern "C" const std::uint8_t ledcalc_icon0_start[], ledcalc_icon0_end[];
+// Hidden: reached by their own address, not through the global offset
+// table, whose entries on aarch64 cannot name a point inside a section.
+extern "C" __attribute__((visibility("hidden"))) const std::uint8_t ledcalc_bitmap0_start[], ledcalc_bitmap0_end[];
+extern "C" __attribute__((visibility("hidden"))) const std::uint8_t ledcalc_icon0_start[], ledcalc_icon0_end[];
 
 namespace platform::fltk {
 

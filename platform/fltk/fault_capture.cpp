@@ -4,8 +4,6 @@
 // be the one that overflowed). The report then runs as ordinary code: the
 // box, the end of the process. C++ failures travel as on any platform.
 #include <pthread.h>
-#include <signal.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #include <cfenv>
@@ -13,6 +11,7 @@
 #include "platform/fault_capture.h"
 #include "platform/last_resort_handlers.h"
 #include "platform/posix/fault_signals.h"
+#include "platform/posix/signal_context.h"
 #include "platform/process.h"
 
 namespace platform {
@@ -27,7 +26,6 @@ constexpr std::size_t kReportStackSize = 1024 * 1024;
 // How far below the lowest stack page a fault still counts as an overflow:
 // the kernel keeps a gap of this size under a growing stack.
 constexpr std::uintptr_t kStackGuardGap = 1024 * 1024;
-constexpr std::uintptr_t kPageFaultWriteBit = 2;
 
 FailureHooks hooks;
 FailureStage stage = FailureStage::None;
@@ -51,6 +49,10 @@ bool InStackGuard(std::uintptr_t address) {
 }
 
 void OnFault(int signal, siginfo_t* info, void* context_pointer) {
+  if (posix::SentFromOutside(*info)) {
+    posix::TakeDefaultAction(signal);
+    return;
+  }
   auto& context = *static_cast<ucontext_t*>(context_pointer);
   if (stage != FailureStage::None) EndAfterSecondFailure();
   stage = FailureStage::Raised;
@@ -59,27 +61,10 @@ void OnFault(int signal, siginfo_t* info, void* context_pointer) {
   facts.Code = info->si_code;
   facts.AccessedAddress = reinterpret_cast<std::uintptr_t>(info->si_addr);
   facts.InStackGuard = signal == SIGSEGV && InStackGuard(facts.AccessedAddress);
-#if defined(__x86_64__)
-  facts.CodeAddress = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[REG_RIP]);
-  facts.WriteAccess = (context.uc_mcontext.gregs[REG_ERR] & kPageFaultWriteBit) != 0;
-#elif defined(__i386__)
-  facts.CodeAddress = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[REG_EIP]);
-  facts.WriteAccess = (context.uc_mcontext.gregs[REG_ERR] & kPageFaultWriteBit) != 0;
-#else
-#error "the fault capture reads the x86 registers of a signal's context"
-#endif
+  facts.CodeAddress = posix::CodeAddressOf(context);
+  facts.WriteAccess = posix::WriteAccessOf(context).value_or(false);
   pending_fault = posix::FaultFromSignal(facts);
-
-  // Resume as if ReportPendingFault had been called, on the report stack.
-  auto top = reinterpret_cast<std::uintptr_t>(report_stack + kReportStackSize);
-  top = (top & ~static_cast<std::uintptr_t>(15)) - sizeof(void*);
-#if defined(__x86_64__)
-  context.uc_mcontext.gregs[REG_RSP] = static_cast<greg_t>(top);
-  context.uc_mcontext.gregs[REG_RIP] = reinterpret_cast<greg_t>(&ReportPendingFault);
-#else
-  context.uc_mcontext.gregs[REG_ESP] = static_cast<greg_t>(top);
-  context.uc_mcontext.gregs[REG_EIP] = reinterpret_cast<greg_t>(&ReportPendingFault);
-#endif
+  posix::ResumeIn(context, &ReportPendingFault, report_stack, kReportStackSize);
 }
 
 void FindStackBottom() {

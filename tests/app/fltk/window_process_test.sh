@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real ledcalc on an X display: the information box, the command line,
 # the window's caption, size and icon, typing and pressing, Escape, closing
-# and the exit codes. Usage: window_process_test.sh LEDCALC CLOSE-REQUEST
+# the exit codes, and a signal from outside. Usage:
+# window_process_test.sh LEDCALC CLOSE-REQUEST; both programs run under
+# LEDCALC_RUNNER when it is set (an emulator of another processor).
 set -uo pipefail
-ledcalc=$1
-close_request=$2
+read -ra runner <<<"${LEDCALC_RUNNER:-}"
+ledcalc=("${runner[@]}" "$1")
+close_request=("${runner[@]}" "$2")
 failures=0
 main_caption="Расчёт светодиодного драйвера"
 
@@ -48,7 +51,7 @@ box_text() {
 
 echo "--- the information box: caption, no main window, OK by Enter and by the close box"
 for answer in enter close; do
-  "$ledcalc" /ih &
+  "${ledcalc[@]}" /ih &
   pid=$!
   if box=$(window_captioned "Velkor Info"); then
     [ -z "$(xdotool search --onlyvisible --class ledcalc 2>/dev/null | while read -r id; do [ "$(caption_of "$id")" = "$main_caption" ] && echo "$id"; done)" ] ||
@@ -56,7 +59,7 @@ for answer in enter close; do
     if [ "$answer" = enter ]; then
       xdotool windowfocus --sync "$box" key Return
     else
-      "$close_request" "$box"
+      "${close_request[@]}" "$box"
     fi
     wait_for_exit "$pid"
     expect_eq "/ih exit code ($answer)" "$exit_code" 0
@@ -69,11 +72,11 @@ done
 echo "--- argument 1 decides, exactly and case-sensitively"
 while IFS='|' read -r expected args; do
   eval "set -- $args"
-  "$ledcalc" "$@" &
+  "${ledcalc[@]}" "$@" &
   pid=$!
   caption=$([ "$expected" = info ] && echo "Velkor Info" || echo "$main_caption")
   if id=$(window_captioned "$caption"); then
-    "$close_request" "$id"
+    "${close_request[@]}" "$id"
     wait_for_exit "$pid"
     expect_eq "exit code for [$args]" "$exit_code" 0
   else
@@ -90,7 +93,7 @@ info|"" /ih
 CASES
 
 echo "--- the main window: caption, place, fixed size, icon; a press; Escape; the close box"
-"$ledcalc" &
+"${ledcalc[@]}" &
 pid=$!
 if form=$(window_captioned "$main_caption"); then
   geometry=$(xwininfo -id "$form" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}')
@@ -119,9 +122,22 @@ if form=$(window_captioned "$main_caption"); then
   xdotool key Escape
   sleep 0.2
   kill -0 "$pid" 2>/dev/null || fail "Escape closed the window"
-  "$close_request" "$form"
+  "${close_request[@]}" "$form"
   wait_for_exit "$pid"
   expect_eq "exit code after the close box" "$exit_code" 0
+else
+  fail "no main window captioned '$main_caption'"
+  kill "$pid"
+fi
+
+echo "--- a SIGSEGV that another process sends: no failure box, the process ends by the signal"
+ulimit -c 0
+"${ledcalc[@]}" &
+pid=$!
+if window_captioned "$main_caption" >/dev/null; then
+  kill -SEGV "$pid"
+  wait_for_exit "$pid"
+  expect_eq "exit status after kill -SEGV (128 + SIGSEGV)" "$exit_code" 139
 else
   fail "no main window captioned '$main_caption'"
   kill "$pid"
