@@ -5,6 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core arm
-cmake -S . -B build/arm -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64.cmake >/dev/null
-cmake --build build/arm --target calc_tests
+scripts/build.sh arm --target calc_tests
 qemu-aarch64 -L /usr/aarch64-linux-gnu build/arm/tests/calc/calc_tests

@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
 build=build/mingw
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$build" --target ledcalc ledcalc-cli ui_behaviour_tests command_line_tests ledcalc_probe
+scripts/build.sh mingw --target ledcalc ledcalc-cli ui_behaviour_tests command_line_tests ledcalc_probe
 
 exe="$build/app/window/ledcalc.exe"
 scripts/check-windows-exe.sh "$exe"
