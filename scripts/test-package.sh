@@ -41,7 +41,7 @@ part "plain CMake: configure, build, ctest -j$(nproc) without and with a display
 plain=$work/plain
 rm -rf "$plain"
 cmake -S . -B "$plain" >"$work/plain-configure.log"
-cmake --build "$plain" >"$work/plain-build.log" || { tail "$work/plain-build.log"; fail "plain build"; }
+cmake --build "$plain" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$work/plain-build.log" || { tail "$work/plain-build.log"; fail "plain build"; }
 [ -x "$plain/app/window/ledcalc" ] || fail "the plain build has no window"
 gui_tests=$(env -u DISPLAY ctest --test-dir "$plain" -N -L gui | sed -n 's/^Total Tests: //p')
 [ "${gui_tests:-0}" -gt 0 ] && ok "$gui_tests window tests listed without a display" || fail "the window tests cannot be listed without a display"
@@ -61,9 +61,22 @@ fi
   ctest --test-dir "$plain" -j"$(nproc)" --output-on-failure >"$work/plain-ctest-display.log" 2>&1
 ) && ok "plain ctest -j$(nproc) passes on a display" ||
   { tail -20 "$work/plain-ctest-display.log"; fail "plain ctest -j$(nproc) on a display"; }
-prefix=$(mktemp -d)
-cmake --install "$plain" --prefix "$prefix" >/dev/null
-expected_files="bin/ledcalc
+# check_install BUILD WHAT FILES: installs BUILD into a fresh prefix and
+# compares the files there with FILES (sorted, one a line).
+check_install() {
+  local prefix installed
+  prefix=$(mktemp -d)
+  cmake --install "$1" --prefix "$prefix" >/dev/null
+  installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+  if [ "$installed" = "$3" ]; then ok "install $2: the $(wc -l <<<"$installed") expected files"
+  else fail "install $2: other files"; diff <(echo "$3") <(echo "$installed") || true; fi
+  if [ -f "$prefix/share/icons/hicolor/256x256/apps/ledcalc.png" ] &&
+      [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/256x256/apps/ledcalc.png")" != 256x256 ]; then
+    fail "the 256 px icon is not 256 by 256"
+  fi
+  rm -rf "$prefix"
+}
+check_install "$plain" "with the window" "bin/ledcalc
 bin/ledcalc-cli
 share/applications/ledcalc.desktop
 share/doc/ledcalc/changelog.gz
@@ -79,12 +92,11 @@ share/icons/hicolor/scalable/apps/ledcalc.svg
 share/man/man1/ledcalc-cli.1.gz
 share/man/man1/ledcalc.1.gz
 share/metainfo/org.example.ledcalc.metainfo.xml"
-installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-[ "$installed" = "$expected_files" ] && ok "install: the $(wc -l <<<"$installed") expected files" ||
-  { fail "install: other files"; diff <(echo "$expected_files") <(echo "$installed") || true; }
-[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/256x256/apps/ledcalc.png")" = 256x256 ] ||
-  fail "the 256 px icon is not 256 by 256"
-rm -rf "$prefix"
+# The test command's build has no window: ledcalc-cli is installed all the same.
+check_install build/native "without the window" "bin/ledcalc-cli
+share/doc/ledcalc/changelog.gz
+share/doc/ledcalc/copyright
+share/man/man1/ledcalc-cli.1.gz"
 
 part "plain CMake without GoogleTest, without FLTK"
 no_gtest=$work/no-gtest
