@@ -34,6 +34,13 @@ part "README's commands: run, test, run again, without a display"
 ) || fail "run, test, run"
 grep -q '^ninja: no work to do\.$' "$work/run-2.log" ||
   fail "the second run rebuilt: the test command changed the run command's build"
+# Each keeps its own folder: a shared one would hold the last configure's
+# options for both.
+cached() { sed -n "s/^$2:BOOL=//p" "build/$1/CMakeCache.txt" 2>/dev/null; }
+[ "$(cached run LEDCALC_FLTK) $(cached run LEDCALC_TESTS)" = "ON OFF" ] &&
+  [ "$(cached native LEDCALC_FLTK) $(cached native LEDCALC_TESTS)" = "OFF ON" ] &&
+  ok "the run command builds in build/run, the tests in build/native" ||
+  fail "build/run and build/native do not hold their own flavours"
 screenshot=$(tail -1 "$work/run-2.log" 2>/dev/null || true)
 [ -s "$screenshot" ] && ok "run, test, run: screenshot $screenshot" || fail "no screenshot from the run command"
 
@@ -119,7 +126,7 @@ fi
 rm -rf "$no_fltk"
 
 part "Debian package: built, lintian, installed, run, removed"
-(cd "$plain" && cpack -G DEB >"$PWD/cpack-deb.log")
+(cd "$plain" && cpack -G DEB >"$PWD/cpack-deb.log" 2>&1)
 deb=$plain/ledcalc_1.0.0_amd64.deb
 if [ ! -f "$deb" ]; then
   fail "no $deb"
