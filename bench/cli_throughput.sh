@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lines=${1:-1000000}
 scripts/deps.sh core bench
-scripts/build.sh bench -DLEDCALC_BENCH=ON -DLEDCALC_TESTS=OFF >/dev/null
+scripts/build.sh bench >/dev/null
 
 work=build/bench/throughput
 mkdir -p "$work"

@@ -11,8 +11,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 scripts/deps.sh core win gui
 build=build/mingw
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$build" --target ledcalc minimal_window ledcalc_probe >/dev/null
+scripts/build.sh mingw --target ledcalc minimal_window ledcalc_probe >/dev/null
 
 . scripts/wine-env.sh
 trap stop_wine_and_display EXIT

@@ -1,6 +1,11 @@
 # GoogleTest: the installed package on a native build; built from the
 # sources that Debian's googletest package ships when cross-compiling.
+# Without either, GTest::gtest stays undefined and the tests are left out.
+include(GoogleTest)
 if(CMAKE_CROSSCOMPILING)
+  if(NOT EXISTS /usr/src/googletest/CMakeLists.txt)
+    return()
+  endif()
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
@@ -10,7 +15,7 @@ if(CMAKE_CROSSCOMPILING)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
 else()
-  find_package(GTest REQUIRED)
+  find_package(GTest)
 endif()
 include(GoogleTest)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour of the project into build/NAME.
-# Usage: scripts/build.sh NAME [cmake options...]
+# Configures one flavour of the project from its preset (CMakePresets.json),
+# each in its own folder build/NAME, and builds it.
+# Usage: scripts/build.sh NAME [cmake --build options, e.g. --target T...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name=$1; shift
-cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
-cmake --build "build/$name"
+cmake --preset "$name" >/dev/null
+cmake --build --preset "$name" "$@"

@@ -14,6 +14,7 @@ packages_for() {
     fltk)  echo libfltk1.3-dev libfontconfig-dev libxtst-dev ;;
     valgrind) echo valgrind ;;
     win)   echo g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine ;;
+    package) echo dpkg-dev file lintian appstream desktop-file-utils groff man-db unzip ;;
     *) echo "deps.sh: unknown group '$1'" >&2; exit 2 ;;
   esac
 }

@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core fltk
-scripts/build.sh native -DLEDCALC_FLTK=ON -DLEDCALC_TESTS=OFF
-ledcalc=build/native/app/window/ledcalc
+scripts/build.sh run
+ledcalc=build/run/app/window/ledcalc
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$ledcalc"
@@ -30,7 +30,7 @@ xdotool type --delay 20 "0.47"
 # «Расчёт» sits at 270, 260 in the window, 110 by 30.
 xdotool mousemove --window "$window" 325 275 click 1
 sleep 0.3
-screenshot="$PWD/build/native/ledcalc-window.png"
+screenshot="$PWD/build/run/ledcalc-window.png"
 import -window "$window" "$screenshot"
 echo "$screenshot"
 kill "$program"

@@ -8,21 +8,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core arm gui fltk
 root=$(scripts/arm64-root.sh)
-cmake -S . -B build/arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64.cmake \
-  -DLEDCALC_FLTK=ON -DLEDCALC_ARM64_ROOT="$root" >/dev/null
-cmake --build build/arm64 --target calc_tests posix_fault_tests ledcalc fault_program x11_close_request
+cmake --preset arm -DLEDCALC_ARM64_ROOT="$root" >/dev/null
+cmake --build --preset arm --target calc_tests posix_fault_tests ledcalc fault_program x11_close_request
 # The native window to compare with, in the Linux GUI stage's build.
-cmake -S . -B build/linux-gui -G Ninja -DLEDCALC_FLTK=ON -DLEDCALC_TESTS=ON >/dev/null
-cmake --build build/linux-gui --target ledcalc
-qemu-aarch64 -L /usr/aarch64-linux-gnu build/arm64/tests/calc/calc_tests
-qemu-aarch64 -L "$root" build/arm64/tests/failure/posix_fault_tests
+scripts/build.sh linux-gui --target ledcalc
+qemu-aarch64 -L /usr/aarch64-linux-gnu build/arm/tests/calc/calc_tests
+qemu-aarch64 -L "$root" build/arm/tests/failure/posix_fault_tests
 
 source scripts/virtual-display.sh
 start_virtual_display
 trap stop_virtual_display EXIT
 export LEDCALC_RUNNER="qemu-aarch64 -L $root"
-tests/app/fltk/window_process_test.sh build/arm64/app/window/ledcalc build/arm64/tests/app/fltk/x11_close_request
+tests/app/fltk/window_process_test.sh build/arm/app/window/ledcalc build/arm/tests/app/fltk/x11_close_request
 # No integer division fault on ARM (the quotient is 0), and an emulator
 # gives no fault syndrome to tell a write from a read.
-tests/app/fltk/failure_process_test.sh build/arm64/tests/app/fltk/fault_program read stack memory early-read
-tests/app/fltk/same_picture_test.sh build/linux-gui/app/window/ledcalc build/arm64/app/window/ledcalc
+tests/app/fltk/failure_process_test.sh build/arm/tests/app/fltk/fault_program read stack memory early-read
+tests/app/fltk/same_picture_test.sh build/linux-gui/app/window/ledcalc build/arm/app/window/ledcalc

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core bench fltk gui
-scripts/build.sh bench -DLEDCALC_BENCH=ON -DLEDCALC_TESTS=OFF -DLEDCALC_FLTK=ON
+scripts/build.sh bench
 brief=--benchmark_min_time=0.001
 
 build/bench/bench/press_bench "$brief"

@@ -4,9 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core fuzz
-scripts/build.sh fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-  -DLEDCALC_TESTS=OFF -DLEDCALC_FUZZ=ON
+scripts/build.sh fuzz
 seconds=${LEDCALC_FUZZ_SECONDS:-30}
 for target in text_to_real text_to_int real_to_text chain; do
   corpus="build/fuzz/corpus/$target"

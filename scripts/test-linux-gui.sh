@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core fltk gui valgrind
-scripts/build.sh linux-gui -DLEDCALC_FLTK=ON -DLEDCALC_TESTS=ON
+scripts/build.sh linux-gui
 source scripts/virtual-display.sh
 start_virtual_display
 trap stop_virtual_display EXIT

@@ -9,8 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
 build=build/mingw
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$build"
+scripts/build.sh mingw
 
 exe="$build/app/window/ledcalc.exe"
 scripts/check-windows-exe.sh "$exe"

@@ -15,6 +15,10 @@
 
 namespace test_driver {
 
+// Whether there is a window system to test on; without one the suite is
+// skipped, not failed.
+bool WindowSystemPresent();
+
 // Lets the program handle everything that is waiting for it, through the
 // given pass over the queue, a few times over.
 void Settle(const std::function<void()>& process_pending);
