@@ -92,17 +92,17 @@ class MessageWindow final : public Fl_Window {
 
 void CloseBox(Fl_Widget*, void* window) { static_cast<Fl_Window*>(window)->hide(); }
 
-bool IsInput(int event) {
+bool IsKeyboard(int event) {
+  return event == FL_KEYBOARD || event == FL_KEYUP || event == FL_SHORTCUT || event == FL_FOCUS;
+}
+
+bool IsOtherInput(int event) {
   switch (event) {
     case FL_PUSH:
     case FL_RELEASE:
     case FL_DRAG:
     case FL_MOVE:
     case FL_MOUSEWHEEL:
-    case FL_KEYBOARD:
-    case FL_KEYUP:
-    case FL_SHORTCUT:
-    case FL_FOCUS:
     case FL_CLOSE:
     case FL_DND_ENTER:
     case FL_DND_DRAG:
@@ -113,43 +113,54 @@ bool IsInput(int event) {
   }
 }
 
-// While a box is up its owner takes no input, as a disabled window on
-// Windows: FLTK's own modality still hands keys to a window that the window
-// manager gives the focus, and the owner's activation would move the focus
-// back into it.
+// While a box is up its owner is as a disabled window on Windows, and the
+// box the active one: the owner takes no click or close, and the keyboard
+// focus and keys that reach it go to the box. FLTK's own modality lets the
+// owner's activation move the focus back into it when the window manager
+// gives it the X focus.
 class OwnerInputBlock {
  public:
-  explicit OwnerInputBlock(Fl_Window* owner) : owner_(owner) {
+  OwnerInputBlock(Fl_Window* owner, Fl_Window& box) : owner_(owner), box_(box) {
     if (owner_ == nullptr) return;
-    if (Blocked().empty()) {
+    if (Blocks().empty()) {
       PassedOn() = Fl::event_dispatch();
       Fl::event_dispatch(&Dispatch);
     }
-    Blocked().push_back(owner_);
+    Blocks().push_back(this);
   }
   OwnerInputBlock(const OwnerInputBlock&) = delete;
   OwnerInputBlock& operator=(const OwnerInputBlock&) = delete;
   ~OwnerInputBlock() {
     if (owner_ == nullptr) return;
-    Blocked().erase(std::find(Blocked().begin(), Blocked().end(), owner_));
-    if (Blocked().empty()) Fl::event_dispatch(PassedOn());
+    std::erase(Blocks(), this);
+    if (Blocks().empty()) Fl::event_dispatch(PassedOn());
   }
 
  private:
-  static std::vector<Fl_Window*>& Blocked() {
-    static std::vector<Fl_Window*> windows;
-    return windows;
+  static std::vector<OwnerInputBlock*>& Blocks() {
+    static std::vector<OwnerInputBlock*> blocks;
+    return blocks;
   }
   static Fl_Event_Dispatch& PassedOn() {
     static Fl_Event_Dispatch dispatch = nullptr;
     return dispatch;
   }
-  static int Dispatch(int event, Fl_Window* window) {
-    if (IsInput(event) && std::find(Blocked().begin(), Blocked().end(), window) != Blocked().end()) return 0;
+  static int PassOn(int event, Fl_Window* window) {
     return PassedOn() != nullptr ? PassedOn()(event, window) : Fl::handle_(event, window);
+  }
+  // The latest box over the window wins, as boxes stack.
+  static int Dispatch(int event, Fl_Window* window) {
+    for (auto it = Blocks().rbegin(); it != Blocks().rend(); ++it) {
+      if ((*it)->owner_ != window) continue;
+      if (IsKeyboard(event)) return PassOn(event, &(*it)->box_);
+      if (IsOtherInput(event)) return 0;
+      break;
+    }
+    return PassOn(event, window);
   }
 
   Fl_Window* owner_;
+  Fl_Window& box_;
 };
 
 }  // namespace
@@ -196,7 +207,7 @@ void ShowMessageBox(const Window* owner, std::string_view text, std::string_view
   window.position(screen_x + (screen_w - window_w) / 2, screen_y + (screen_h - window_h) / 2);
   Fl_Widget* owner_widget = owner != nullptr ? fltk::WidgetOf(*owner) : nullptr;
   Fl_Window* owner_window = owner_widget != nullptr ? owner_widget->top_window() : nullptr;
-  const OwnerInputBlock block(owner_window);
+  const OwnerInputBlock block(owner_window, window);
   fltk::ShowWithHints(window, [&] {
     fltk::SetDialogHints(window, owner_window);
     fltk::SetCaptionHint(window, title.c_str());

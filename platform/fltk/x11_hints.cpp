@@ -5,7 +5,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace platform::fltk {

@@ -42,9 +42,8 @@ void PlaceShownWindow(Fl_Window& window, int left, int top);
 // WM_NAME and WM_ICON_NAME as compound text, beside FLTK's UTF-8
 // _NET_WM_NAME: FLTK puts the UTF-8 bytes there labelled as Latin-1.
 void SetCaptionHint(Fl_Window& window, const char* utf8);
-// A message box: a modal dialog that belongs to `owner` (no taskbar entry
-// of its own) or, with no owner, to the whole program; no sizing, no
-// minimise or maximise.
+// A message box: a modal dialog, on top of `owner` without a taskbar entry
+// of its own, or of no window; no sizing, no minimise or maximise.
 void SetDialogHints(Fl_Window& box, Fl_Window* owner);
 void SetTaskbarHint(Fl_Window& window, bool shown);
 void SetOpacityHint(Fl_Window& window, std::uint8_t opacity);

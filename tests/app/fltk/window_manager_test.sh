@@ -122,27 +122,35 @@ overflow_warning() {
   return 1
 }
 
-echo "--- no window manager: behind the overflow warning the main window takes no input"
+echo "--- no window manager: behind the overflow warning the main window takes no input, its box the keys"
 "$ledcalc" &
 pid=$!
 if form=$(window_captioned "$main_caption"); then
   xdotool windowfocus --sync "$form"
+  xdotool mousemove --window "$form" 327 330 click 1
+  xdotool type --delay 20 "5"
   if box=$(overflow_warning "$form"); then
-    # The focus given to the main window, as a click on it would: keys, a
-    # click and a close request reach neither it nor the box.
+    # The X focus first in the box, as a window manager gives it, then on
+    # the main window, as a click on it gives: typing, Tab, a click on
+    # «Расчёт» and a close request reach nothing of it.
+    xdotool windowfocus --sync "$box"
     xdotool windowfocus --sync "$form"
-    xdotool key space shift+Tab
     xdotool type --delay 20 "99"
+    xdotool key Tab
+    xdotool type --delay 20 "77"
     xdotool mousemove --window "$form" 325 275 click 1
     "$close_request" "$form"
     sleep 0.3
     kill -0 "$pid" 2>/dev/null || fail "a close request to the owner ended the program behind its box"
     expect_eq "windows behind the box" "$(xdotool search --onlyvisible --class ledcalc | sort | tr '\n' ' ')" \
       "$(printf '%s\n' "$form" "$box" | sort | tr '\n' ' ')"
-    xdotool windowfocus --sync "$box" key Return
+    # As on Windows, where the box has the keyboard: space presses its OK.
+    xdotool key space
     sleep 0.3
-    expect_eq "capacitance box after typing behind the box" "$(box_text "$form" 325 220)" "1"
+    expect_eq "windows after space" "$(xdotool search --onlyvisible --class ledcalc | tr '\n' ' ')" "$form "
     expect_eq "voltage box after typing behind the box" "$(box_text "$form" 325 115)" "1e300"
+    expect_eq "capacitance box after typing behind the box" "$(box_text "$form" 325 220)" "1"
+    expect_eq "current box after typing behind the box" "$(box_text "$form" 327 330)" "5"
   else
     fail "no overflow warning"
   fi
