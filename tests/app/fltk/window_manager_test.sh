@@ -70,10 +70,11 @@ box_text() {
 }
 
 # Openbox centres the caption in the title bar, between the window icon and
-# its three buttons, so a caption shows whole when the window is its text
-# width plus 108 px wider (found with Debian's default theme, Clearlooks:
-# "Velkor Info" shows whole from 174 px, the main caption from 310 px), the
-# text measured in the theme's title font, sans bold 8 pt at 96 dpi.
+# its three buttons, so a caption shows whole when the client area is 108 px
+# wider than its text (found with Debian's default theme, Clearlooks, and
+# plain X windows: "Velkor Info" shows whole from 174 px, the main caption
+# from 310 px), the text measured in the theme's title font, sans bold 8 pt
+# at 96 dpi.
 caption_room() {
   local font
   font=$(fc-match -f '%{file}' 'sans:bold')
