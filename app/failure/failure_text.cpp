@@ -30,8 +30,8 @@ FailureTextBuffer FormatAccessViolation(const platform::FaultRecord& fault,
   return text;
 }
 
-std::string_view ModuleFileName(std::string_view path) {
-  std::size_t separator = path.find_last_of(":\\");
+std::string_view ModuleFileName(std::string_view path, std::string_view separators) {
+  std::size_t separator = path.find_last_of(separators);
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 

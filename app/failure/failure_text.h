@@ -26,11 +26,22 @@ FailureTextBuffer FormatFailureText(std::string_view class_name, std::string_vie
                                     std::string_view program_path);
 
 // "Access violation at address 0040170A in module 'ledcalc.exe'. Read of
-// address 00000010"; without the module part outside any module.
+// address 00000010", the module named without its folders; without the
+// module part outside any module.
 FailureTextBuffer FormatAccessViolation(const platform::FaultRecord& fault,
                                         const std::optional<platform::CodeModule>& module);
 
-// The part of a path after its last colon or backslash.
-std::string_view ModuleFileName(std::string_view path);
+// Where a path's folders end: Windows also ends a drive's name with a colon.
+inline constexpr std::string_view kWindowsPathSeparators = ":\\";
+inline constexpr std::string_view kPosixPathSeparators = "/";
+#ifdef _WIN32
+inline constexpr std::string_view kPathSeparators = kWindowsPathSeparators;
+#else
+inline constexpr std::string_view kPathSeparators = kPosixPathSeparators;
+#endif
+
+// The part of a path after its last separator: "C:\\a\\ledcalc.exe" ->
+// "ledcalc.exe" on Windows, "/usr/bin/ledcalc" -> "ledcalc" elsewhere.
+std::string_view ModuleFileName(std::string_view path, std::string_view separators = kPathSeparators);
 
 }  // namespace app

@@ -207,11 +207,13 @@ class Form final : public FormWindow, public NativeWidget {
       Report([](WindowEvents& events) { events.OnHidden(); });
       return;
     }
-    widget_->show();
-    // FLTK keeps a new window clear of the screen's edges for a frame that
-    // it guesses at; the window belongs where it was placed.
-    PlaceShownWindow(*widget_, placed_at_.Left, placed_at_.Top);
-    ApplyWindowManagerHints();
+    ShowWithHints(*widget_, [this] {
+      // FLTK keeps a new window clear of the screen's edges for a frame that
+      // it guesses at; the window belongs where it was placed.
+      PlaceShownWindow(*widget_, placed_at_.Left, placed_at_.Top);
+      SetCaptionHint(*widget_, widget_->label());
+      ApplyWindowManagerHints();
+    });
     Report([](WindowEvents& events) { events.OnShown(); });
     // Showing a main window activates it on Windows; the X focus, when the
     // window manager gives it, then finds the window already active.
@@ -227,6 +229,7 @@ class Form final : public FormWindow, public NativeWidget {
   void SetCaption(std::string_view caption) override {
     caption_ = caption;
     widget_->copy_label(Cp1251ToUtf8(caption).c_str());
+    SetCaptionHint(*widget_, widget_->label());
   }
 
   void SetFrame(const FrameLook& frame) override {
@@ -266,7 +269,7 @@ class Form final : public FormWindow, public NativeWidget {
   }
 
   // A window without a sizing frame keeps its size; FLTK tells the window
-  // manager so, and rewrites its frame hints as it does.
+  // manager so, and rewrites its frame hints and gravity as it does.
   void ApplySizeRange() {
     if (frame_.SizingFrame) {
       widget_->size_range(1, 1);
@@ -274,6 +277,7 @@ class Form final : public FormWindow, public NativeWidget {
       widget_->size_range(widget_->w(), widget_->h(), widget_->w(), widget_->h());
     }
     SetFrameHints(*widget_, HintsOf(frame_));
+    PlaceFrameCorner(*widget_);
   }
 
   void ApplyWindowManagerHints() {

@@ -1,8 +1,9 @@
 // A message box of this backend's own: FLTK's boxes open at the mouse
 // pointer with an icon of their own; this one is centred on the screen,
 // shows the text as it is ("@" and "&" included), draws the Windows icons
-// only when asked, and is closed by its OK button, Enter, Escape or the
-// close box.
+// only when asked, is wide enough for its caption, keeps its owner from
+// input while it is up, and is closed by its OK button, Enter, Escape or
+// the close box.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/fltk/x11_hints.h"
 #include "platform/fltk/native_widget.h"
@@ -26,6 +28,12 @@ constexpr int kWidestText = 480;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr char kErrorCaption[] = "Error";
+// The title bar is the window manager's: room for its caption in a bold
+// face a little above the usual 8-point one, and on either side of it for
+// three buttons, as window managers that centre the caption need.
+constexpr Fl_Font kCaptionFace = FL_HELVETICA_BOLD;
+constexpr int kCaptionSize = 12;
+constexpr int kTitleBarButtonsRoom = 2 * 3 * 20;
 
 class MessageText final : public Fl_Widget {
  public:
@@ -84,6 +92,77 @@ class MessageWindow final : public Fl_Window {
 
 void CloseBox(Fl_Widget*, void* window) { static_cast<Fl_Window*>(window)->hide(); }
 
+bool IsKeyboard(int event) {
+  return event == FL_KEYBOARD || event == FL_KEYUP || event == FL_SHORTCUT || event == FL_FOCUS;
+}
+
+bool IsOtherInput(int event) {
+  switch (event) {
+    case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
+    case FL_MOVE:
+    case FL_MOUSEWHEEL:
+    case FL_CLOSE:
+    case FL_DND_ENTER:
+    case FL_DND_DRAG:
+    case FL_DND_RELEASE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While a box is up its owner is as a disabled window on Windows, and the
+// box the active one: the owner takes no click or close, and the keyboard
+// focus and keys that reach it go to the box. FLTK's own modality lets the
+// owner's activation move the focus back into it when the window manager
+// gives it the X focus.
+class OwnerInputBlock {
+ public:
+  OwnerInputBlock(Fl_Window* owner, Fl_Window& box) : owner_(owner), box_(box) {
+    if (owner_ == nullptr) return;
+    if (Blocks().empty()) {
+      PassedOn() = Fl::event_dispatch();
+      Fl::event_dispatch(&Dispatch);
+    }
+    Blocks().push_back(this);
+  }
+  OwnerInputBlock(const OwnerInputBlock&) = delete;
+  OwnerInputBlock& operator=(const OwnerInputBlock&) = delete;
+  ~OwnerInputBlock() {
+    if (owner_ == nullptr) return;
+    std::erase(Blocks(), this);
+    if (Blocks().empty()) Fl::event_dispatch(PassedOn());
+  }
+
+ private:
+  static std::vector<OwnerInputBlock*>& Blocks() {
+    static std::vector<OwnerInputBlock*> blocks;
+    return blocks;
+  }
+  static Fl_Event_Dispatch& PassedOn() {
+    static Fl_Event_Dispatch dispatch = nullptr;
+    return dispatch;
+  }
+  static int PassOn(int event, Fl_Window* window) {
+    return PassedOn() != nullptr ? PassedOn()(event, window) : Fl::handle_(event, window);
+  }
+  // The latest box over the window wins, as boxes stack.
+  static int Dispatch(int event, Fl_Window* window) {
+    for (auto it = Blocks().rbegin(); it != Blocks().rend(); ++it) {
+      if ((*it)->owner_ != window) continue;
+      if (IsKeyboard(event)) return PassOn(event, &(*it)->box_);
+      if (IsOtherInput(event)) return 0;
+      break;
+    }
+    return PassOn(event, window);
+  }
+
+  Fl_Window* owner_;
+  Fl_Window& box_;
+};
+
 }  // namespace
 
 void ShowMessageBox(const Window* owner, std::string_view text, std::string_view caption, MessageIcon icon) {
@@ -99,9 +178,12 @@ void ShowMessageBox(const Window* owner, std::string_view text, std::string_view
     text_w = kWidestText;
     fl_measure(utf8.c_str(), text_w, text_h, 0);
   }
+  fl_font(kCaptionFace, kCaptionSize);
+  const int caption_w = static_cast<int>(fl_width(title.c_str()) + 0.999);
   const int icon_room = icon == MessageIcon::None ? 0 : kIconSide + kMargin;
   const int content_h = std::max(text_h, icon == MessageIcon::None ? 0 : kIconSide);
-  const int window_w = std::max(kMargin + icon_room + text_w + kMargin, kButtonWidth + 2 * kMargin);
+  const int window_w = std::max({kMargin + icon_room + text_w + kMargin, kButtonWidth + 2 * kMargin,
+                                 caption_w + kTitleBarButtonsRoom});
   const int window_h = kMargin + content_h + kMargin + kButtonHeight + kMargin;
 
   Fl_Group::current(nullptr);
@@ -123,11 +205,13 @@ void ShowMessageBox(const Window* owner, std::string_view text, std::string_view
   int screen_h = 0;
   Fl::screen_work_area(screen_x, screen_y, screen_w, screen_h);
   window.position(screen_x + (screen_w - window_w) / 2, screen_y + (screen_h - window_h) / 2);
-  window.show();
-  // FLTK makes a modal window belong to some other window of the program;
-  // the box belongs to its owner, or to none.
   Fl_Widget* owner_widget = owner != nullptr ? fltk::WidgetOf(*owner) : nullptr;
-  fltk::SetOwnerHint(window, owner_widget != nullptr ? owner_widget->top_window() : nullptr);
+  Fl_Window* owner_window = owner_widget != nullptr ? owner_widget->top_window() : nullptr;
+  const OwnerInputBlock block(owner_window, window);
+  fltk::ShowWithHints(window, [&] {
+    fltk::SetDialogHints(window, owner_window);
+    fltk::SetCaptionHint(window, title.c_str());
+  });
   ok->take_focus();
   while (window.shown()) Fl::wait();
 }

@@ -3,6 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <vector>
 
 namespace platform::fltk {
 
@@ -42,15 +45,68 @@ void SendToWindowManager(Fl_Window& window, Atom message, const long (&data)[5])
   XFlush(fl_display);
 }
 
+// A window manager that has taken the window on marks it with WM_STATE.
+bool IsManaged(Fl_Window& window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(fl_display, fl_xid(&window), AtomNamed("WM_STATE"), 0, 1, False, AnyPropertyType, &type,
+                     &format, &count, &left, &data);
+  if (data != nullptr) XFree(data);
+  return type != 0;
+}
+
+// Before the window manager takes a window on, the window's own list of
+// states is what it will read.
+void EditStateList(Fl_Window& window, long action, Atom state) {
+  const Atom property = AtomNamed("_NET_WM_STATE");
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  std::vector<Atom> states;
+  if (XGetWindowProperty(fl_display, fl_xid(&window), property, 0, 64, False, XA_ATOM, &type, &format, &count,
+                         &left, &data) == Success &&
+      data != nullptr) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    states.assign(atoms, atoms + count);
+    XFree(data);
+  }
+  std::erase(states, state);
+  if (action == kStateAdd) states.push_back(state);
+  XChangeProperty(fl_display, fl_xid(&window), property, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+}
+
 void ChangeState(Fl_Window& window, long action, const char* first, const char* second) {
-  const long data[5] = {action, static_cast<long>(AtomNamed(first)),
-                        second != nullptr ? static_cast<long>(AtomNamed(second)) : 0L, kSourceApplication, 0};
+  const Atom first_state = AtomNamed(first);
+  const Atom second_state = second != nullptr ? AtomNamed(second) : 0;
+  if (!IsManaged(window)) {
+    EditStateList(window, action, first_state);
+    if (second_state != 0) EditStateList(window, action, second_state);
+    XFlush(fl_display);
+    return;
+  }
+  const long data[5] = {action, static_cast<long>(first_state), static_cast<long>(second_state), kSourceApplication,
+                        0};
   SendToWindowManager(window, AtomNamed("_NET_WM_STATE"), data);
 }
 
 }  // namespace
 
 void OpenDisplay() { fl_open_display(); }
+
+void ShowWithHints(Fl_Window& window, const std::function<void()>& set_hints) {
+  OpenDisplay();
+  XGrabServer(fl_display);
+  window.show();
+  set_hints();
+  XUngrabServer(fl_display);
+  XFlush(fl_display);
+}
 
 void SetFrameHints(Fl_Window& window, const FrameHints& frame) {
   if (!window.shown()) return;
@@ -71,20 +127,51 @@ void SetFrameHints(Fl_Window& window, const FrameHints& frame) {
   XFlush(fl_display);
 }
 
+void PlaceFrameCorner(Fl_Window& window) {
+  if (!window.shown()) return;
+  XSizeHints* hints = XAllocSizeHints();
+  long supplied = 0;
+  XGetWMNormalHints(fl_display, fl_xid(&window), hints, &supplied);
+  hints->flags |= PWinGravity;
+  hints->win_gravity = NorthWestGravity;
+  XSetWMNormalHints(fl_display, fl_xid(&window), hints);
+  XFree(hints);
+  XFlush(fl_display);
+}
+
 void PlaceShownWindow(Fl_Window& window, int left, int top) {
   if (!window.shown()) return;
+  PlaceFrameCorner(window);
   XMoveWindow(fl_display, fl_xid(&window), left, top);
   XFlush(fl_display);
 }
 
-void SetOwnerHint(Fl_Window& box, Fl_Window* owner) {
+void SetCaptionHint(Fl_Window& window, const char* utf8) {
+  if (!window.shown()) return;
+  char* list[] = {const_cast<char*>(utf8)};
+  XTextProperty caption{};
+  // A character that compound text cannot carry is left out, not the caption.
+  if (Xutf8TextListToTextProperty(fl_display, list, 1, XCompoundTextStyle, &caption) < Success) return;
+  XSetWMName(fl_display, fl_xid(&window), &caption);
+  XSetWMIconName(fl_display, fl_xid(&window), &caption);
+  XFree(caption.value);
+  XFlush(fl_display);
+}
+
+void SetDialogHints(Fl_Window& box, Fl_Window* owner) {
   if (!box.shown()) return;
-  if (owner != nullptr && owner->shown()) {
+  const Atom dialog = AtomNamed("_NET_WM_WINDOW_TYPE_DIALOG");
+  XChangeProperty(fl_display, fl_xid(&box), AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&dialog), 1);
+  // FLTK makes a modal window belong to whichever window it finds.
+  const bool owned = owner != nullptr && owner->shown();
+  if (owned) {
     XSetTransientForHint(fl_display, fl_xid(&box), fl_xid(owner));
   } else {
     XDeleteProperty(fl_display, fl_xid(&box), XA_WM_TRANSIENT_FOR);
   }
-  XFlush(fl_display);
+  ChangeState(box, kStateAdd, "_NET_WM_STATE_MODAL", owned ? "_NET_WM_STATE_SKIP_TASKBAR" : nullptr);
+  SetFrameHints(box, FrameHints{.Caption = true, .Border = true});
 }
 
 void SetTaskbarHint(Fl_Window& window, bool shown) {

@@ -68,11 +68,22 @@ platform::FaultRecord AccessViolation(std::uintptr_t code, platform::MemoryAcces
   return {platform::fault_code::kAccessViolation, code, access, accessed};
 }
 
+// A module's path as the system that this test runs on writes it, and the
+// name that the text gives it.
+#ifdef _WIN32
+constexpr const char kNativeModule[] = "C:\\Program Files\\ledcalc\\ledcalc.exe";
+constexpr const char kNativeModuleName[] = "ledcalc.exe";
+#else
+constexpr const char kNativeModule[] = "/home/user/ledcalc:1.0/build/ledcalc";
+constexpr const char kNativeModuleName[] = "ledcalc";
+#endif
+
 TEST(AccessViolationText, InAModuleGivesTheAbsoluteAddressAndTheFileName) {
   EXPECT_EQ(app::FormatAccessViolation(AccessViolation(0x0040170A, platform::MemoryAccess::Read, 0x10),
-                                       Module(kProgram, 0x00400000))
+                                       Module(kNativeModule, 0x00400000))
                 .View(),
-            "Access violation at address 0040170A in module 'ledcalc.exe'. Read of address 00000010");
+            std::string("Access violation at address 0040170A in module '") + kNativeModuleName +
+                "'. Read of address 00000010");
 }
 
 TEST(AccessViolationText, OutsideAnyModuleLeavesTheModuleOut) {
@@ -98,7 +109,7 @@ TEST(AccessViolationText, HighAddressesKeepAllEightDigits) {
             "Access violation at address FFFFFFFF. Read of address 80000000");
 }
 
-TEST(ModuleFileName, IsThePartAfterTheLastColonOrBackslash) {
+TEST(ModuleFileName, OnWindowsIsThePartAfterTheLastColonOrBackslash) {
   struct Case {
     const char* path;
     const char* name;
@@ -106,7 +117,20 @@ TEST(ModuleFileName, IsThePartAfterTheLastColonOrBackslash) {
   for (Case c : {Case{"C:\\a\\b\\ledcalc.exe", "ledcalc.exe"}, Case{"C:ledcalc.exe", "ledcalc.exe"},
                  Case{"\\\\?\\C:\\x.dll", "x.dll"}, Case{"ledcalc.exe", "ledcalc.exe"},
                  Case{"C:\\dir.with.dots\\", ""}, Case{"Z:/unix/style/path.exe", "/unix/style/path.exe"}}) {
-    EXPECT_EQ(app::ModuleFileName(c.path), c.name) << c.path;
+    EXPECT_EQ(app::ModuleFileName(c.path, app::kWindowsPathSeparators), c.name) << c.path;
+  }
+}
+
+TEST(ModuleFileName, ElsewhereIsThePartAfterTheLastSlash) {
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  for (Case c : {Case{"/usr/bin/ledcalc", "ledcalc"}, Case{"/lib/x86_64-linux-gnu/libc.so.6", "libc.so.6"},
+                 Case{"ledcalc", "ledcalc"}, Case{"/usr/bin/", ""},
+                 // Colons and backslashes are letters of a name here.
+                 Case{"/opt/a:b/ledcalc:1.0", "ledcalc:1.0"}, Case{"/tmp/C:\\x\\y.exe", "C:\\x\\y.exe"}}) {
+    EXPECT_EQ(app::ModuleFileName(c.path, app::kPosixPathSeparators), c.name) << c.path;
   }
 }
 

@@ -48,7 +48,12 @@ TEST_F(FaultTranslation, AnyOtherCodeIsAnExternalExceptionInLowerCaseHexWithoutL
 
 TEST_F(FaultTranslation, AnAccessViolationCarriesItsOwnText) {
   platform::CodeModule module;
+  // The path as the system that this test runs on writes it.
+#ifdef _WIN32
   module.Path.Append("C:\\ledcalc\\ledcalc.exe");
+#else
+  module.Path.Append("/opt/ledcalc/ledcalc.exe");
+#endif
   module.LoadAddress = 0x00400000;
   calc::Exception failure = app::TranslateFault(
       {0xC0000005, 0x0040170A, platform::MemoryAccess::Write, 0xDEADBEEF}, module);

@@ -28,12 +28,13 @@ check() {
   grep -Eqx "$expected_text" <<<"$text" || { echo "FAIL: $failure: text [$text]"; failures=$((failures + 1)); }
 }
 
-# The module's name is the part of its path after the last colon or
-# backslash: on Linux, the whole path.
+# The first line gives the module's full path, the access violation its
+# name alone: on Linux, the part after the last "/".
 path=$(realpath "${program[-1]}")
+name=$(basename "$path")
 module="Exception Exception in module $path at $hex\."
-check read 1 Error "$module Access violation at address $hex in module '$path'\. Read of address 0+10"
-check write 1 Error "$module Access violation at address $hex in module '$path'\. Write of address 0+10"
+check read 1 Error "$module Access violation at address $hex in module '$name'\. Read of address 0+10"
+check write 1 Error "$module Access violation at address $hex in module '$name'\. Write of address 0+10"
 check divide 1 Error "$module Division by zero"
 check stack 1 Error "$module Stack overflow"
 check memory 1 Error "$module Out of memory"
