@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/fltk/colours.h"
+#include "platform/fltk/linear_text.h"
 #include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_encoding.h"
 
@@ -153,10 +154,8 @@ platform::Size DrawnTextExtent(const platform::Window& window, std::string_view 
   Fl_Widget& widget = *WidgetOf(window);
   const std::string utf8 = platform::fltk::Cp1251ToUtf8(text);
   fl_font(widget.labelfont(), widget.labelsize());
-  int width = 0;
-  int height = 0;
-  fl_measure(utf8.c_str(), width, height, 0);
-  return {width, fl_height()};
+  // A label places its letters by their unhinted advances.
+  return {platform::fltk::LinearWidth(utf8), fl_height()};
 }
 
 std::pair<int, int> Selection(const platform::Window& box) {
