@@ -11,8 +11,8 @@
 #include "platform/fltk/linear_text.h"
 #include "platform/fltk/reporting_widget.h"
 #include "platform/fltk/text_encoding.h"
-#include "platform/fltk/text_lines.h"
 #include "platform/fltk/widget_window.h"
+#include "platform/shared/text_lines.h"
 
 namespace platform::fltk {
 

@@ -10,7 +10,7 @@
 
 namespace platform::fltk {
 
-// The width of a line of UTF-8 text, rounded up to a whole pixel.
+// The width that a line of UTF-8 text covers, rounded up to a whole pixel.
 int LinearWidth(std::string_view utf8);
 
 // Draws a line of UTF-8 text with its first character at `left`.

@@ -187,6 +187,29 @@ bool InkInRows(const platform::Window& window, int first_row, int last_row) {
   return ink;
 }
 
+platform::Rect DeviceBounds(const platform::Window& window) {
+  Fl_Widget& widget = *WidgetOf(window);
+  if (widget.as_window() != nullptr) return {0, 0, widget.w(), widget.h()};
+  return {widget.x(), widget.y(), widget.w(), widget.h()};
+}
+
+std::vector<std::uint32_t> ShownPixels(const platform::Window& window, const platform::Rect& area) {
+  Fl::flush();
+  XSync(fl_display, False);
+  Fl_Widget& widget = *WidgetOf(window);
+  const platform::Rect bounds = DeviceBounds(window);
+  const int left = widget.as_window() != nullptr ? 0 : bounds.Left;
+  const int top = widget.as_window() != nullptr ? 0 : bounds.Top;
+  XImage* image = XGetImage(fl_display, fl_xid(widget.top_window()), left + area.Left, top + area.Top, area.Width,
+                            area.Height, AllPlanes, ZPixmap);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < area.Height; ++y) {
+    for (int x = 0; x < area.Width; ++x) pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
 struct MessageBoxWatch::State {
   Fl_Window* expected_owner = nullptr;
   bool seen = false;

@@ -142,6 +142,33 @@ bool InkInRows(const platform::Window& window, int first_row, int last_row) {
   return ink;
 }
 
+platform::Rect DeviceBounds(const platform::Window& window) {
+  HWND hwnd = HwndOf(window);
+  RECT rect{};
+  if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) == 0) {
+    GetClientRect(hwnd, &rect);
+  } else {
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::vector<std::uint32_t> ShownPixels(const platform::Window& window, const platform::Rect& area) {
+  HWND hwnd = HwndOf(window);
+  UpdateWindow(hwnd);
+  HDC dc = GetDC(hwnd);
+  std::vector<std::uint32_t> pixels;
+  for (int y = area.Top; y < area.Top + area.Height; ++y) {
+    for (int x = area.Left; x < area.Left + area.Width; ++x) {
+      const COLORREF colour = GetPixel(dc, x, y);
+      pixels.push_back(static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
+    }
+  }
+  ReleaseDC(hwnd, dc);
+  return pixels;
+}
+
 struct MessageBoxWatch::State {
   HWND expected_owner = nullptr;
   HANDLE thread = nullptr;
