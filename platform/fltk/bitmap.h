@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/fltk/pixel_image.h"
+#include "platform/shared/pixel_image.h"
 #include "platform/window.h"
 
 namespace platform::fltk {

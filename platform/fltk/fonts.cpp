@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/fltk/colours.h"
+#include "platform/fltk/device_scale.h"
 #include "platform/fltk/text_encoding.h"
 
 namespace platform::fltk {
@@ -19,7 +20,10 @@ constexpr int kBoldFrom = 600;  // Windows draws weights from 600 up as bold
 
 // fontconfig knows no stand-in for "MS Sans Serif" and would give its
 // default sans, whose letters are wider than the layout was drawn for;
-// Arial's metric twin is the closest that is commonly installed.
+// Arial's metric twin is the closest that is commonly installed. Outlines
+// unhinted: labels place every letter where the design's advances put it
+// (linear_text.h), and hinted letters, fitted to wider pixel advances,
+// would crowd there.
 constexpr char kStandIns[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
@@ -28,10 +32,13 @@ constexpr char kStandIns[] = R"(<?xml version="1.0"?>
     <prefer><family>Liberation Sans</family><family>Arimo</family><family>Arial</family></prefer>
     <default><family>sans-serif</family></default>
   </alias>
+  <match target="pattern">
+    <edit name="hinting" mode="assign"><bool>false</bool></edit>
+  </match>
 </fontconfig>
 )";
 
-void AddStandIns() {
+void AddFontRules() {
   static bool added = false;
   if (added) return;
   added = true;
@@ -58,7 +65,6 @@ Fl_Font FaceNumber(const FontSpec& font) {
   const std::string name = FltkFontName(font);
   const auto found = faces.find(name);
   if (found != faces.end()) return found->second;
-  AddStandIns();
   const auto number = static_cast<Fl_Font>(FL_FREE_FONT + faces.size());
   const auto inserted = faces.emplace(name, number).first;
   Fl::set_font(number, inserted->first.c_str());
@@ -68,11 +74,18 @@ Fl_Font FaceNumber(const FontSpec& font) {
 }  // namespace
 
 FlFont ToFlFont(const FontSpec& font) {
+  AddFontRules();
   FlFont result;
   result.Colour = ToFlColour(font.TextColour);
   if (!font.FaceName.empty()) result.Face = FaceNumber(font);
   if (font.PixelHeight > 0) result.Size = font.PixelHeight;
   return result;
+}
+
+FlFont DeviceFont(const FontSpec& font) {
+  FlFont device = ToFlFont(font);
+  device.Size = DeviceScale().FontToDevice(device.Size);
+  return device;
 }
 
 void UseFont(const FlFont& font) { fl_font(font.Face, font.Size); }

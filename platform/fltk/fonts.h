@@ -17,6 +17,8 @@ struct FlFont {
 };
 
 FlFont ToFlFont(const FontSpec& font);
+// The font as the display shows it: its height scaled (device_scale.h).
+FlFont DeviceFont(const FontSpec& font);
 
 // Sets the font for measuring and drawing text.
 void UseFont(const FlFont& font);

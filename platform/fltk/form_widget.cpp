@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 
+#include "platform/fltk/device_scale.h"
 #include "platform/fltk/failure_relay.h"
 #include "platform/fltk/message_queue.h"
 
@@ -93,12 +94,18 @@ void FormWidget::resize(int x, int y, int w, int h) {
   const bool moved = x != this->x() || y != this->y();
   const bool sized = w != this->w() || h != this->h();
   if (sized && Report.Events != nullptr) {
+    // The element sees the outer size in 96-dpi units.
     const int frame_width = Insets.Left + Insets.Right;
     const int frame_height = Insets.Top + Insets.Bottom;
-    Size proposed{w + frame_width, h + frame_height};
+    const Size client = DeviceScale().FromDevice(Size{w, h});
+    Size proposed{client.Width + frame_width, client.Height + frame_height};
     Deliver([&] { Report.Events->OnResizing(proposed); });
-    w = proposed.Width - frame_width;
-    h = proposed.Height - frame_height;
+    const Size corrected{proposed.Width - frame_width, proposed.Height - frame_height};
+    if (corrected != client) {
+      const Size device = DeviceScale().ToDevice(corrected);
+      w = device.Width;
+      h = device.Height;
+    }
   }
   Fl_Double_Window::resize(x, y, w, h);
   if (Report.Events == nullptr) return;

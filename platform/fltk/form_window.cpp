@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/fltk/colours.h"
+#include "platform/fltk/device_scale.h"
 #include "platform/fltk/failure_relay.h"
 #include "platform/fltk/fonts.h"
 #include "platform/fltk/form_widget.h"
@@ -68,7 +69,7 @@ class ApplicationStandIn final : public FormWindow {
   void ReleaseMouse() override {}
   FontSpec Font() const override { return FontSpec{}; }
   void SetFont(const FontSpec&) override {}
-  Size MeasureText(std::string_view text) const override { return MeasureOneLine(FlFont{}, text); }
+  Size MeasureText(std::string_view text) const override { return MeasureInUnits(FontSpec{}, text); }
   std::string Text() const override { return caption_; }
   void SetText(std::string_view text) override { caption_ = text; }
   int SelectionStart() const override { return 0; }
@@ -126,15 +127,18 @@ class Form final : public FormWindow, public NativeWidget {
 
   void SetEvents(WindowEvents* events) override { widget_->Report.Events = events; }
 
+  // The client area is scaled to the display; the frame around it is the
+  // window manager's, or the one that Windows would draw at 96 dpi.
   Rect Bounds() const override {
     const FrameInsets& insets = widget_->Insets;
-    return Rect{widget_->x(), widget_->y(), widget_->w() + insets.Left + insets.Right,
-                widget_->h() + insets.Top + insets.Bottom};
+    const Rect client = DeviceScale().FromDevice(Rect{widget_->x(), widget_->y(), widget_->w(), widget_->h()});
+    return Rect{client.Left, client.Top, client.Width + insets.Left + insets.Right,
+                client.Height + insets.Top + insets.Bottom};
   }
 
   void Move(int left, int top) override {
-    placed_at_ = {left, top};
-    widget_->position(left, top);
+    placed_at_ = {DeviceScale().ToDevice(left), DeviceScale().ToDevice(top)};
+    widget_->position(placed_at_.Left, placed_at_.Top);
   }
 
   void Resize(int width, int height) override {
@@ -142,10 +146,11 @@ class Form final : public FormWindow, public NativeWidget {
     SetClientSize(width - insets.Left - insets.Right, height - insets.Top - insets.Bottom);
   }
 
-  Size ClientSize() const override { return Size{widget_->w(), widget_->h()}; }
+  Size ClientSize() const override { return DeviceScale().FromDevice(Size{widget_->w(), widget_->h()}); }
 
   void SetClientSize(int width, int height) override {
-    widget_->size(width > 0 ? width : 1, height > 0 ? height : 1);
+    const Size device = DeviceScale().ToDevice(Size{width > 0 ? width : 1, height > 0 ? height : 1});
+    widget_->size(device.Width, device.Height);
     ApplySizeRange();
   }
 
@@ -186,7 +191,7 @@ class Form final : public FormWindow, public NativeWidget {
   // element to read back.
   FontSpec Font() const override { return font_; }
   void SetFont(const FontSpec& font) override { font_ = font; }
-  Size MeasureText(std::string_view text) const override { return MeasureOneLine(ToFlFont(font_), text); }
+  Size MeasureText(std::string_view text) const override { return MeasureInUnits(font_, text); }
 
   std::string Text() const override { return caption_; }
   void SetText(std::string_view text) override { SetCaption(text); }
@@ -233,11 +238,12 @@ class Form final : public FormWindow, public NativeWidget {
   }
 
   void SetFrame(const FrameLook& frame) override {
-    const Size client = ClientSize();
+    const int width = widget_->w();
+    const int height = widget_->h();
     frame_ = frame;
     widget_->Insets = InsetsOf(frame);
     // Windows keeps the outer size when the frame changes.
-    widget_->size(client.Width, client.Height);
+    widget_->size(width, height);
     ApplySizeRange();
   }
 
@@ -286,6 +292,7 @@ class Form final : public FormWindow, public NativeWidget {
     if (opacity_ != 255) SetOpacityHint(*widget_, opacity_);
   }
 
+  // In device pixels.
   struct Place {
     int Left = 0;
     int Top = 0;

@@ -1,6 +1,6 @@
 #include "platform/fltk/icon.h"
 
-#include "platform/fltk/image_scaling.h"
+#include "platform/shared/image_scaling.h"
 
 namespace platform::fltk {
 

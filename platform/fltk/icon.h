@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/fltk/pixel_image.h"
+#include "platform/shared/pixel_image.h"
 #include "platform/window.h"
 
 namespace platform::fltk {

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/fltk/edges.h"
+#include "platform/fltk/linear_text.h"
 #include "platform/fltk/reporting_widget.h"
 #include "platform/fltk/text_encoding.h"
-#include "platform/fltk/text_lines.h"
 #include "platform/fltk/widget_window.h"
+#include "platform/shared/text_lines.h"
 
 namespace platform::fltk {
 
@@ -57,7 +58,7 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
       int left = inner_x;
       if (Placement == Justification::Right) left = inner_x + inner_w - width;
       if (Placement == Justification::Centre) left = inner_x + (inner_w - width) / 2;
-      fl_draw(line.c_str(), static_cast<int>(line.size()), left, baseline);
+      DrawLinear(line, left, baseline);
       if (Underline) fl_xyline(left, baseline + 1, left + width - 1);
       if (StrikeOut) fl_xyline(left, baseline - fl_height() / 3, left + width - 1);
       baseline += fl_height();
@@ -66,9 +67,7 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
   }
 
  private:
-  static int MeasureWidth(const std::string& utf8) {
-    return static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.999);
-  }
+  static int MeasureWidth(const std::string& utf8) { return LinearWidth(utf8); }
 };
 
 class FltkLabel final : public WidgetWindow<LabelWindow, LabelWidget> {

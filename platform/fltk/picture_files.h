@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/fltk/pixel_image.h"
+#include "platform/shared/pixel_image.h"
 
 namespace platform::fltk {
 

@@ -1,14 +1,17 @@
 // A picture box: a widget without text, border or tab stop that its
-// element paints through a surface. Scaling is this backend's own (see
-// image_scaling.h), and the scaled copy is kept, since every paint asks
-// for the same one; the bitmap's memory goes back as the copy passes it.
+// element paints through a surface, in 96-dpi units that the surface
+// scales to the display. The picture is scaled from the bitmap straight to
+// its size on the display (image_scaling.h), and the scaled copy is kept,
+// since every paint asks for the same one; the bitmap's memory goes back
+// as the copy passes it.
 #include <FL/Fl_Widget.H>
 #include "platform/fltk/fl_draw.h"
 
 #include <vector>
 
 #include "platform/fltk/bitmap.h"
-#include "platform/fltk/image_scaling.h"
+#include "platform/fltk/device_scale.h"
+#include "platform/shared/image_scaling.h"
 #include "platform/fltk/reporting_widget.h"
 #include "platform/fltk/widget_window.h"
 
@@ -30,13 +33,15 @@ class PictureSurface final : public Surface {
   PictureSurface(Fl_Widget& widget, ScaledCopy& cache) : widget_(widget), cache_(cache) {}
 
   void FillRect(const Rect& area, Colour colour) override {
-    fl_rectf(widget_.x() + area.Left, widget_.y() + area.Top, area.Width, area.Height, ToFlColour(colour));
+    const Rect device = DeviceScale().ToDevice(area);
+    fl_rectf(widget_.x() + device.Left, widget_.y() + device.Top, device.Width, device.Height, ToFlColour(colour));
   }
 
   void SetStretchMode(StretchMode mode) override { mode_ = mode; }
 
-  void StretchBitmap(const Bitmap& bitmap, const Rect& source, const Rect& target) override {
+  void StretchBitmap(const Bitmap& bitmap, const Rect& source, const Rect& target_units) override {
     const auto* own = dynamic_cast<const FltkBitmap*>(&bitmap);
+    const Rect target = DeviceScale().ToDevice(target_units);
     if (own == nullptr || target.Width <= 0 || target.Height <= 0 || !Inside(source, own->Pixels())) return;
     const Size size{target.Width, target.Height};
     if (cache_.Serial != own->Serial() || cache_.Source != source || cache_.Target != size || cache_.Mode != mode_) {

@@ -4,9 +4,8 @@
 #include <FL/Fl.H>
 #include "platform/fltk/fl_draw.h"
 
-#include <cmath>
-#include <string>
-
+#include "platform/fltk/device_scale.h"
+#include "platform/fltk/linear_text.h"
 #include "platform/fltk/text_encoding.h"
 
 namespace platform::fltk {
@@ -14,9 +13,12 @@ namespace platform::fltk {
 Size MeasureOneLine(const FlFont& font, std::string_view text) {
   OpenDisplay();
   UseFont(font);
-  const std::string utf8 = Cp1251ToUtf8(text);
-  const double width = fl_width(utf8.c_str(), static_cast<int>(utf8.size()));
-  return Size{static_cast<int>(std::ceil(width)), fl_height()};
+  return Size{LinearWidth(Cp1251ToUtf8(text)), fl_height()};
+}
+
+Size MeasureInUnits(const FontSpec& font, std::string_view text) {
+  const Size device = MeasureOneLine(DeviceFont(font), text);
+  return Size{DeviceScale().ExtentFromDevice(device.Width), DeviceScale().ExtentFromDevice(device.Height)};
 }
 
 }  // namespace platform::fltk

@@ -1,5 +1,6 @@
 // Text extents as Windows measures them for one line: the sum of the
-// characters' advances, and the font's line height (ascent plus descent).
+// characters' advances (linear_text.h), and the font's line height (ascent
+// plus descent).
 #pragma once
 
 #include <string_view>
@@ -11,5 +12,8 @@ namespace platform::fltk {
 
 // `text` is Windows-1251.
 Size MeasureOneLine(const FlFont& font, std::string_view text);
+
+// The same in the font as the display shows it, given back in 96-dpi units.
+Size MeasureInUnits(const FontSpec& font, std::string_view text);
 
 }  // namespace platform::fltk

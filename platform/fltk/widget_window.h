@@ -1,5 +1,7 @@
 // What every child window does with its FLTK widget: position and size,
 // colour, edge, font, visibility, focus and the element's event target.
+// Positions, sizes and text extents cross the interface in 96-dpi units;
+// the widget has them scaled to the display (device_scale.h).
 // `Widget` is a ReportingWidget that also offers the kind's own steps:
 // ApplyBack(), ApplyEdge(Edge), ApplyFont(const FlFont&), ApplyFlatStyle().
 #pragma once
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "platform/fltk/colours.h"
+#include "platform/fltk/device_scale.h"
 #include "platform/fltk/failure_relay.h"
 #include "platform/fltk/fonts.h"
 #include "platform/fltk/native_widget.h"
@@ -40,27 +43,30 @@ class WidgetWindow : public Interface, public NativeWidget {
 
   void SetEvents(WindowEvents* events) override { widget_->Report.Events = events; }
 
-  Rect Bounds() const override { return Rect{widget_->x(), widget_->y(), widget_->w(), widget_->h()}; }
+  Rect Bounds() const override {
+    return DeviceScale().FromDevice(Rect{widget_->x(), widget_->y(), widget_->w(), widget_->h()});
+  }
 
   void Move(int left, int top) override {
-    if (left == widget_->x() && top == widget_->y()) return;
-    // resize(): a text box's position() is its caret.
-    widget_->resize(left, top, widget_->w(), widget_->h());
-    RedrawParent();
+    const Rect bounds = Bounds();
+    if (left == bounds.Left && top == bounds.Top) return;
+    Place(Rect{left, top, bounds.Width, bounds.Height});
     Report([](WindowEvents& events) { events.OnMoved(); });
   }
 
   void Resize(int width, int height) override {
+    const Rect bounds = Bounds();
     Size proposed{width, height};
     Report([&](WindowEvents& events) { events.OnResizing(proposed); });
-    if (proposed == Size{widget_->w(), widget_->h()}) return;
-    widget_->resize(widget_->x(), widget_->y(), proposed.Width, proposed.Height);
-    RedrawParent();
+    if (proposed == Size{bounds.Width, bounds.Height}) return;
+    Place(Rect{bounds.Left, bounds.Top, proposed.Width, proposed.Height});
     Report([](WindowEvents& events) { events.OnResized(); });
   }
 
+  // The edge is drawn in device pixels, the same at every scale.
   Size ClientSize() const override {
-    return Size{widget_->w() - Fl::box_dw(widget_->box()), widget_->h() - Fl::box_dh(widget_->box())};
+    return DeviceScale().FromDevice(
+        Size{widget_->w() - Fl::box_dw(widget_->box()), widget_->h() - Fl::box_dh(widget_->box())});
   }
 
   void SetClientSize(int width, int height) override {
@@ -117,11 +123,11 @@ class WidgetWindow : public Interface, public NativeWidget {
 
   void SetFont(const FontSpec& font) override {
     font_ = font;
-    widget_->ApplyFont(ToFlFont(font));
+    widget_->ApplyFont(DeviceFont(font));
     widget_->redraw();
   }
 
-  Size MeasureText(std::string_view text) const override { return MeasureOneLine(ToFlFont(font_), text); }
+  Size MeasureText(std::string_view text) const override { return MeasureInUnits(font_, text); }
 
   bool IsTabStop() const override { return tab_stop_; }
   void SetTabStop(bool tab_stop) override { tab_stop_ = tab_stop; }
@@ -162,6 +168,13 @@ class WidgetWindow : public Interface, public NativeWidget {
   }
 
  private:
+  // resize(): a text box's position() is its caret.
+  void Place(const Rect& bounds) {
+    const Rect device = DeviceScale().ToDevice(bounds);
+    widget_->resize(device.Left, device.Top, device.Width, device.Height);
+    RedrawParent();
+  }
+
   void RedrawParent() {
     if (widget_->parent() != nullptr) widget_->parent()->redraw();
   }

@@ -13,11 +13,11 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 
-// The edit and static controls each have their own three placement styles.
-LONG_PTR PlacementStyle(Justification justification, LONG_PTR left, LONG_PTR right, LONG_PTR centre) {
-  if (justification == Justification::Right) return right;
-  if (justification == Justification::Centre) return centre;
-  return left;
+// The edit control's three placement styles.
+LONG_PTR PlacementStyle(Justification justification) {
+  if (justification == Justification::Right) return ES_RIGHT;
+  if (justification == Justification::Centre) return ES_CENTER;
+  return ES_LEFT;
 }
 
 class NativeEdit final : public NativeWindow<EditWindow> {
@@ -25,7 +25,7 @@ class NativeEdit final : public NativeWindow<EditWindow> {
   using NativeWindow::NativeWindow;
 
   void SetJustification(Justification justification) override {
-    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification, ES_LEFT, ES_RIGHT, ES_CENTER));
+    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
   }
   void SetReadOnly(bool read_only) override {
     SendMessageW(handle_.Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
@@ -51,10 +51,9 @@ class NativeLabel final : public NativeWindow<LabelWindow> {
  public:
   using NativeWindow::NativeWindow;
 
-  void SetJustification(Justification justification) override {
-    // SS_LEFT, SS_RIGHT and SS_CENTER all wrap at word boundaries.
-    handle_.ReplaceStyle(SS_TYPEMASK, PlacementStyle(justification, SS_LEFT, SS_RIGHT, SS_CENTER));
-  }
+  // Placed as SS_LEFT, SS_RIGHT and SS_CENTER would place it, which all
+  // wrap at word boundaries.
+  void SetJustification(Justification justification) override { handle_.SetTextPlacement(justification, true); }
 };
 
 class NativePicture final : public NativeWindow<PictureWindow> {
@@ -87,8 +86,9 @@ std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view capt
 }
 
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent) {
-  HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, 0,
-                                 win32::HwndOf(parent));
+  // The label draws its own text (NativeHandle::DrawOwnText), with no
+  // prefix processing and, until it is given a justification, no wrapping.
+  HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_OWNERDRAW | SS_NOTIFY, 0, 0, win32::HwndOf(parent));
   return std::make_unique<win32::NativeLabel>(Kind::Label, hwnd);
 }
 

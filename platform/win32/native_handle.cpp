@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shared/text_lines.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/failure_relay.h"
+#include "platform/win32/linear_text.h"
 #include "platform/win32/shared_font.h"
 #include "platform/win32/surface.h"
 #include "platform/win32/text_encoding.h"
@@ -94,7 +97,7 @@ NativeHandle::~NativeHandle() {
   if (font_ != nullptr) ReleaseSharedFont(font_);
 }
 
-Rect NativeHandle::Bounds() const {
+Rect NativeHandle::DeviceBounds() const {
   RECT rect{};
   GetWindowRect(hwnd_, &rect);
   if ((GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) != 0) {
@@ -103,25 +106,38 @@ Rect NativeHandle::Bounds() const {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+Rect NativeHandle::Bounds() const { return DeviceScale().FromDevice(DeviceBounds()); }
+
+// A rectangle's size on the device depends on where its edges fall, so a
+// move may change it by a pixel; a resize keeps the device position.
 void NativeHandle::Move(int left, int top) {
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect bounds = Bounds();
+  const Rect device = DeviceScale().ToDevice(Rect{left, top, bounds.Width, bounds.Height});
+  const Rect now = DeviceBounds();
+  const UINT keep_size = device.Width == now.Width && device.Height == now.Height ? SWP_NOSIZE : 0;
+  SetWindowPos(hwnd_, nullptr, device.Left, device.Top, device.Width, device.Height,
+               keep_size | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeHandle::Resize(int width, int height) {
-  SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect bounds = Bounds();
+  const Rect device = DeviceScale().ToDevice(Rect{bounds.Left, bounds.Top, width, height});
+  SetWindowPos(hwnd_, nullptr, 0, 0, device.Width, device.Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Size NativeHandle::ClientSize() const {
   RECT rect{};
   GetClientRect(hwnd_, &rect);
-  return {rect.right, rect.bottom};
+  return DeviceScale().FromDevice(Size{rect.right, rect.bottom});
 }
 
 void NativeHandle::SetClientSize(int width, int height) {
-  RECT rect{0, 0, width, height};
+  const Size client = DeviceScale().ToDevice(Size{width, height});
+  RECT rect{0, 0, client.Width, client.Height};
   AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
-  Resize(rect.right - rect.left, rect.bottom - rect.top);
+  SetWindowPos(hwnd_, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeHandle::SetBackColour(Colour colour) {
@@ -206,7 +222,7 @@ void NativeHandle::ReleaseMouse() { ReleaseCapture(); }
 
 void NativeHandle::SetFont(const FontSpec& font) {
   LOGFONTW log{};
-  log.lfHeight = -font.PixelHeight;
+  log.lfHeight = -DeviceScale().FontToDevice(font.PixelHeight);
   log.lfWeight = font.Weight;
   log.lfItalic = font.Italic ? TRUE : FALSE;
   log.lfUnderline = font.Underline ? TRUE : FALSE;
@@ -227,17 +243,51 @@ void NativeHandle::SetFont(const FontSpec& font) {
   Invalidate();
 }
 
+HFONT NativeHandle::DrawnFont() const {
+  return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
 Size NativeHandle::MeasureText(std::string_view text) const {
   HDC dc = GetDC(hwnd_);
-  HGDIOBJ previous = SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(SYSTEM_FONT));
-  const std::wstring wide = Widen(text);
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  const int width = LinearWidth(dc, DrawnFont(), Widen(text));
+  HGDIOBJ previous = SelectObject(dc, DrawnFont());
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, previous);
   ReleaseDC(hwnd_, dc);
-  return {extent.cx, metrics.tmHeight};
+  return {DeviceScale().ExtentFromDevice(width), DeviceScale().ExtentFromDevice(metrics.tmHeight)};
+}
+
+void NativeHandle::SetTextPlacement(Justification placement, bool wraps) {
+  placement_ = placement;
+  wraps_ = wraps;
+  Invalidate();
+}
+
+// A label's text as the static control would draw it, but with the
+// advances of linear_text.h, which the label was measured with.
+void NativeHandle::DrawOwnText(HDC dc, const RECT& area) const {
+  if (!transparent_) ::FillRect(dc, &area, back_brush_->Get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, IsEnabled() ? ToColorRef(font_spec_.TextColour) : GetSysColor(COLOR_GRAYTEXT));
+  HFONT font = DrawnFont();
+  const int width = area.right - area.left;
+  const auto measure = [dc, font](const std::string& line) { return LinearWidth(dc, font, Widen(line)); };
+  const std::string text = Text();
+  const std::vector<std::string> lines = wraps_ ? BreakAtBlanks(text, width, measure) : std::vector<std::string>{text};
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  int top = area.top;
+  for (const std::string& line : lines) {
+    const int line_width = measure(line);
+    int left = area.left;
+    if (placement_ == Justification::Right) left = area.right - line_width;
+    if (placement_ == Justification::Centre) left = area.left + (width - line_width) / 2;
+    DrawLinear(dc, font, Widen(line), left, top, area);
+    top += metrics.tmHeight;
+  }
 }
 
 std::string NativeHandle::Text() const {
@@ -342,6 +392,7 @@ LRESULT NativeHandle::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (kind_ == Kind::Picture) return OnPaint();
       break;
     case WM_COMMAND: return OnCommand(wparam, lparam);
+    case WM_DRAWITEM: return OnDrawItem(wparam, lparam);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: return OnControlColour(wparam, lparam);
@@ -452,10 +503,14 @@ LRESULT NativeHandle::OnFocus(UINT message, WPARAM wparam, LPARAM lparam) {
 LRESULT NativeHandle::OnWindowPosChanging(WPARAM wparam, LPARAM lparam) {
   auto& position = *reinterpret_cast<WINDOWPOS*>(lparam);
   if (events_ != nullptr && (position.flags & SWP_NOSIZE) == 0) {
-    Size proposed{position.cx, position.cy};
+    const Size asked = DeviceScale().FromDevice(Size{position.cx, position.cy});
+    Size proposed = asked;
     events_->OnResizing(proposed);
-    position.cx = proposed.Width;
-    position.cy = proposed.Height;
+    if (proposed != asked) {
+      const Size device = DeviceScale().ToDevice(proposed);
+      position.cx = device.Width;
+      position.cy = device.Height;
+    }
   }
   return Default(WM_WINDOWPOSCHANGING, wparam, lparam);
 }
@@ -526,6 +581,15 @@ LRESULT NativeHandle::OnCommand(WPARAM wparam, LPARAM lparam) {
     return 0;
   }
   return Default(WM_COMMAND, wparam, lparam);
+}
+
+LRESULT NativeHandle::OnDrawItem(WPARAM wparam, LPARAM lparam) {
+  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+  if (NativeHandle* child = Lookup(item.hwndItem); child != nullptr && child->kind_ == Kind::Label) {
+    child->DrawOwnText(item.hDC, item.rcItem);
+    return TRUE;
+  }
+  return Default(WM_DRAWITEM, wparam, lparam);
 }
 
 void NativeHandle::Notified(WORD code) {

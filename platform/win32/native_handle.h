@@ -33,6 +33,7 @@ class NativeHandle {
   // close requests to.
   void SetOwnedMain(HWND main) { owned_main_ = main; }
 
+  // In 96-dpi units, scaled to the display on the device (device_scale.h).
   Rect Bounds() const;
   void Move(int left, int top);
   void Resize(int width, int height);
@@ -57,6 +58,8 @@ class NativeHandle {
   FontSpec Font() const { return font_spec_; }
   void SetFont(const FontSpec& font);
   Size MeasureText(std::string_view text) const;
+  // How a label places its text, which it draws itself.
+  void SetTextPlacement(Justification placement, bool wraps);
 
   std::string Text() const;
   void SetText(std::string_view text);
@@ -80,6 +83,9 @@ class NativeHandle {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
   void FrameChanged();
+  Rect DeviceBounds() const;
+  HFONT DrawnFont() const;
+  void DrawOwnText(HDC dc, const RECT& area) const;
 
   LRESULT OnKeyDown(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnKeyUp(UINT message, WPARAM wparam, LPARAM lparam);
@@ -98,6 +104,7 @@ class NativeHandle {
   LRESULT OnEraseBackground(WPARAM wparam);
   LRESULT OnPaint();
   LRESULT OnCommand(WPARAM wparam, LPARAM lparam);
+  LRESULT OnDrawItem(WPARAM wparam, LPARAM lparam);
   LRESULT OnControlColour(WPARAM wparam, LPARAM lparam);
   LRESULT OnActivate(WPARAM wparam, LPARAM lparam);
   LRESULT OnForwardActivation();
@@ -125,6 +132,8 @@ class NativeHandle {
   bool mouse_inside_ = false;
   WPARAM previous_mouse_keys_ = 0;
   bool setting_text_ = false;
+  Justification placement_ = Justification::Left;
+  bool wraps_ = false;
 };
 
 }  // namespace platform::win32

@@ -1,10 +1,44 @@
 #include "platform/win32/resources.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+#include "platform/shared/image_scaling.h"
 
 #include "platform/win32/text_encoding.h"
 
 namespace platform::win32 {
+
+namespace {
+
+// 32-bit pixels, rows top-down: the order of PixelImage.
+BITMAPINFO TopDownFormat(int width, int height) {
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  return format;
+}
+
+std::optional<PixelImage> TopDownPixels(HDC like, HBITMAP bitmap) {
+  BITMAP description{};
+  if (GetObjectW(bitmap, sizeof description, &description) == 0) return std::nullopt;
+  PixelImage image{description.bmWidth, description.bmHeight,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(description.bmWidth) * description.bmHeight * 4)};
+  BITMAPINFO format = TopDownFormat(image.Width, image.Height);
+  if (GetDIBits(like, bitmap, 0, static_cast<UINT>(image.Height), image.Pixels.data(), &format, DIB_RGB_COLORS) !=
+      image.Height) {
+    return std::nullopt;
+  }
+  return image;
+}
+
+}  // namespace
 
 NativeBitmap::~NativeBitmap() {
   if (averaged_ != nullptr) DeleteObject(averaged_);
@@ -18,22 +52,19 @@ HBITMAP NativeBitmap::AveragedCopy(HDC like, const Rect& source, int width, int 
     return averaged_;
   }
   if (averaged_ != nullptr) DeleteObject(averaged_);
-  averaged_ = CreateCompatibleBitmap(like, width, height);
+  averaged_ = nullptr;
   averaged_source_ = source;
   averaged_size_ = {width, height};
-  if (averaged_ == nullptr) return nullptr;
-  HDC from = CreateCompatibleDC(like);
-  HDC to = CreateCompatibleDC(like);
-  HGDIOBJ previous_from = SelectObject(from, bitmap_);
-  HGDIOBJ previous_to = SelectObject(to, averaged_);
-  SetStretchBltMode(to, HALFTONE);
-  // Required after choosing HALFTONE.
-  SetBrushOrgEx(to, 0, 0, nullptr);
-  StretchBlt(to, 0, 0, width, height, from, source.Left, source.Top, source.Width, source.Height, SRCCOPY);
-  SelectObject(to, previous_to);
-  SelectObject(from, previous_from);
-  DeleteDC(to);
-  DeleteDC(from);
+  const std::optional<PixelImage> pixels = TopDownPixels(like, bitmap_);
+  if (!pixels || source.Left < 0 || source.Top < 0 || source.Left + source.Width > pixels->Width ||
+      source.Top + source.Height > pixels->Height) {
+    return nullptr;
+  }
+  const PixelImage scaled = ScaleImage(pixels->View(), source, width, height, StretchMode::Average);
+  void* bits = nullptr;
+  const BITMAPINFO format = TopDownFormat(width, height);
+  averaged_ = CreateDIBSection(like, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (averaged_ != nullptr) std::memcpy(bits, scaled.Pixels.data(), scaled.Pixels.size());
   return averaged_;
 }
 

@@ -16,10 +16,11 @@ class NativeBitmap : public Bitmap {
   std::optional<Size> Describe() const override;
   HBITMAP Handle() const { return bitmap_; }
 
-  // The part of the bitmap averaged down (or up) to the given size, made
-  // compatible with the given device context. Averaging a large picture is
-  // slow, so the copy is made on first use and kept until another part or
-  // size is asked for.
+  // The part of the bitmap averaged down (or up) to the given size, by the
+  // exact area average that every backend uses (image_scaling.h): the
+  // system's own averaging stretch drops rows and columns on some systems.
+  // Averaging a large picture is slow, so the copy is made on first use and
+  // kept until another part or size is asked for.
   HBITMAP AveragedCopy(HDC like, const Rect& source, int width, int height) const;
 
  private:

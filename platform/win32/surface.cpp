@@ -1,28 +1,33 @@
 #include "platform/win32/surface.h"
 
+#include "platform/win32/device_scale.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/resources.h"
 
 namespace platform::win32 {
 
 void DcSurface::FillRect(const Rect& area, Colour colour) {
-  const RECT rect{area.Left, area.Top, area.Left + area.Width, area.Top + area.Height};
+  const Rect device = DeviceScale().ToDevice(area);
+  const RECT rect{device.Left, device.Top, device.Left + device.Width, device.Top + device.Height};
   const Brush brush(colour);
   ::FillRect(dc_, &rect, brush.Get());
 }
 
+// The average is made by the copy itself (StretchBitmap); the system's
+// stretch only ever drops.
 void DcSurface::SetStretchMode(StretchMode mode) {
   mode_ = mode;
-  SetStretchBltMode(dc_, mode == StretchMode::Average ? HALFTONE : COLORONCOLOR);
-  // Required after choosing HALFTONE.
-  if (mode == StretchMode::Average) SetBrushOrgEx(dc_, 0, 0, nullptr);
+  SetStretchBltMode(dc_, COLORONCOLOR);
 }
 
-void DcSurface::StretchBitmap(const Bitmap& bitmap, const Rect& source, const Rect& target) {
+void DcSurface::StretchBitmap(const Bitmap& bitmap, const Rect& source, const Rect& target_units) {
   const auto& native = static_cast<const NativeBitmap&>(bitmap);
+  const Rect target = DeviceScale().ToDevice(target_units);
+  if (target.Width <= 0 || target.Height <= 0) return;
   HBITMAP drawn = native.Handle();
   Rect from = source;
-  // Averaged once, then copied pixel for pixel at every paint.
+  // Averaged once, straight from the bitmap to its size on the display,
+  // then copied pixel for pixel at every paint.
   if (mode_ == StretchMode::Average) {
     if (HBITMAP averaged = native.AveragedCopy(dc_, source, target.Width, target.Height)) {
       drawn = averaged;

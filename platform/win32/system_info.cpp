@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/win32/device_scale.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -9,11 +10,22 @@ bool OffersAveraging() {
   return (GetVersion() & 0x80000000u) == 0;
 }
 
-int ScreenDpiY() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
+// The elements lay out at 96 dpi whatever the display's scale; the windows
+// take the scale on the device.
+int ScreenDpiY() { return DisplayScale::kLayoutDpi; }
 
 }  // namespace platform
+
+namespace platform::win32 {
+
+const DisplayScale& DeviceScale() {
+  static const DisplayScale scale = [] {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return DisplayScale(dpi);
+  }();
+  return scale;
+}
+
+}  // namespace platform::win32

@@ -5,10 +5,12 @@
 // tests; the tests themselves know no window system.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -40,6 +42,13 @@ std::pair<int, int> Selection(const platform::Window& box);
 // Whether any pixel in the given rows of the window's client area differs
 // from its background colour.
 bool InkInRows(const platform::Window& window, int first_row, int last_row);
+
+// Where the window really is, in the display's pixels: in the parent's
+// client area for a child; a main window gives its client area's size.
+platform::Rect DeviceBounds(const platform::Window& window);
+// The pixels that the display shows in a part of the window's client area
+// (given in the display's pixels), rows top-down, each 0x00RRGGBB.
+std::vector<std::uint32_t> ShownPixels(const platform::Window& window, const platform::Rect& area);
 
 struct SeenMessageBox {
   std::string Text;     // Windows-1251

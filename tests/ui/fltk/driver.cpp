@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/fltk/colours.h"
+#include "platform/fltk/linear_text.h"
 #include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_encoding.h"
 
@@ -153,10 +154,8 @@ platform::Size DrawnTextExtent(const platform::Window& window, std::string_view 
   Fl_Widget& widget = *WidgetOf(window);
   const std::string utf8 = platform::fltk::Cp1251ToUtf8(text);
   fl_font(widget.labelfont(), widget.labelsize());
-  int width = 0;
-  int height = 0;
-  fl_measure(utf8.c_str(), width, height, 0);
-  return {width, fl_height()};
+  // A label places its letters by their unhinted advances.
+  return {platform::fltk::LinearWidth(utf8), fl_height()};
 }
 
 std::pair<int, int> Selection(const platform::Window& box) {
@@ -186,6 +185,29 @@ bool InkInRows(const platform::Window& window, int first_row, int last_row) {
   }
   XDestroyImage(image);
   return ink;
+}
+
+platform::Rect DeviceBounds(const platform::Window& window) {
+  Fl_Widget& widget = *WidgetOf(window);
+  if (widget.as_window() != nullptr) return {0, 0, widget.w(), widget.h()};
+  return {widget.x(), widget.y(), widget.w(), widget.h()};
+}
+
+std::vector<std::uint32_t> ShownPixels(const platform::Window& window, const platform::Rect& area) {
+  Fl::flush();
+  XSync(fl_display, False);
+  Fl_Widget& widget = *WidgetOf(window);
+  const platform::Rect bounds = DeviceBounds(window);
+  const int left = widget.as_window() != nullptr ? 0 : bounds.Left;
+  const int top = widget.as_window() != nullptr ? 0 : bounds.Top;
+  XImage* image = XGetImage(fl_display, fl_xid(widget.top_window()), left + area.Left, top + area.Top, area.Width,
+                            area.Height, AllPlanes, ZPixmap);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < area.Height; ++y) {
+    for (int x = 0; x < area.Width; ++x) pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+  }
+  XDestroyImage(image);
+  return pixels;
 }
 
 struct MessageBoxWatch::State {

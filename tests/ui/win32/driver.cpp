@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/gdi.h"
+#include "platform/win32/linear_text.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_encoding.h"
 
@@ -111,13 +112,16 @@ void SwitchAwayAndBack(const platform::FormWindow& form, const std::function<voi
 platform::Size DrawnTextExtent(const platform::Window& window, std::string_view text) {
   HWND hwnd = HwndOf(window);
   HDC dc = GetDC(hwnd);
-  HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ previous = SelectObject(dc, font);
   const std::wstring wide = platform::win32::Widen(text);
   SIZE extent{};
   GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
   SelectObject(dc, previous);
+  // A label places its letters by their unhinted advances.
+  const int width = platform::win32::LinearWidth(dc, font, wide);
   ReleaseDC(hwnd, dc);
-  return {extent.cx, extent.cy};
+  return {width, extent.cy};
 }
 
 std::pair<int, int> Selection(const platform::Window& box) {
@@ -140,6 +144,33 @@ bool InkInRows(const platform::Window& window, int first_row, int last_row) {
   }
   ReleaseDC(hwnd, dc);
   return ink;
+}
+
+platform::Rect DeviceBounds(const platform::Window& window) {
+  HWND hwnd = HwndOf(window);
+  RECT rect{};
+  if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) == 0) {
+    GetClientRect(hwnd, &rect);
+  } else {
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::vector<std::uint32_t> ShownPixels(const platform::Window& window, const platform::Rect& area) {
+  HWND hwnd = HwndOf(window);
+  UpdateWindow(hwnd);
+  HDC dc = GetDC(hwnd);
+  std::vector<std::uint32_t> pixels;
+  for (int y = area.Top; y < area.Top + area.Height; ++y) {
+    for (int x = area.Left; x < area.Left + area.Width; ++x) {
+      const COLORREF colour = GetPixel(dc, x, y);
+      pixels.push_back(static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
+    }
+  }
+  ReleaseDC(hwnd, dc);
+  return pixels;
 }
 
 struct MessageBoxWatch::State {

@@ -1,14 +1,13 @@
-#include "platform/fltk/image_scaling.h"
+#include "platform/shared/image_scaling.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/fltk/picture_files.h"
-#include "tests/platform/fltk/bitmap_file_builder.h"
+#include "tests/platform/shared/average_oracle.h"
 
-namespace platform::fltk {
+namespace platform {
 namespace {
 
 // A picture whose every byte differs from its neighbours', so that a wrong
@@ -17,28 +16,6 @@ PixelImage Ramp(int width, int height) {
   PixelImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   for (std::size_t i = 0; i < image.Pixels.size(); ++i) image.Pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 7 * 11) % 256);
   return image;
-}
-
-// The average worked out another way: each source pixel becomes a block of
-// width × height equal cells, and each target pixel is then the plain mean
-// of a block of source-width × source-height cells, rounded half up.
-PixelImage AverageByCells(const PixelImage& image, const Rect& source, int width, int height) {
-  PixelImage expected{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-  const std::uint64_t cells = static_cast<std::uint64_t>(source.Width) * source.Height;
-  for (int ty = 0; ty < height; ++ty) {
-    for (int tx = 0; tx < width; ++tx) {
-      for (int k = 0; k < 4; ++k) {
-        std::uint64_t sum = 0;
-        for (int cy = ty * source.Height; cy < (ty + 1) * source.Height; ++cy) {
-          for (int cx = tx * source.Width; cx < (tx + 1) * source.Width; ++cx) {
-            sum += image.At(source.Left + cx / width, source.Top + cy / height)[k];
-          }
-        }
-        expected.At(tx, ty)[k] = static_cast<std::uint8_t>((sum + cells / 2) / cells);
-      }
-    }
-  }
-  return expected;
 }
 
 struct AverageCase {
@@ -63,7 +40,7 @@ TEST(AverageScaling, EveryTargetPixelIsTheExactWeightedMean) {
     const PixelImage scaled = ScaleImage(image.View(), c.Source, c.Width, c.Height, StretchMode::Average);
     ASSERT_EQ(scaled.Width, c.Width);
     ASSERT_EQ(scaled.Height, c.Height);
-    EXPECT_EQ(scaled.Pixels, AverageByCells(image, c.Source, c.Width, c.Height).Pixels);
+    EXPECT_EQ(scaled.Pixels, fixtures::AverageByCells(image.View(), c.Source, c.Width, c.Height).Pixels);
   }
 }
 
@@ -83,27 +60,29 @@ TEST(AverageScaling, RoundsTheMeanToTheNearestHalvesUp) {
 // The circuit picture's real size and place: a plain picture stays plain,
 // with no pixel lost to rounding at 255 or creeping up from 0.
 TEST(AverageScaling, TheCircuitPicturesScaleKeepsWhiteWhiteAndBlackBlack) {
-  for (const std::uint32_t colour : {0xFFFFFFFFu, 0x00000000u}) {
-    SCOPED_TRACE(colour);
-    const std::vector<std::uint8_t> file = fixtures::BitmapFile(1011, 583, 32, [colour](int, int) { return colour; });
-    const std::optional<PixelView> view = ViewBitmapFile(file);
-    ASSERT_TRUE(view);
-    const PixelImage scaled = ScaleImage(*view, {0, 0, 1011, 583}, 240, 138, StretchMode::Average);
+  for (const std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x00}}) {
+    SCOPED_TRACE(static_cast<int>(value));
+    const PixelImage plain_image{1011, 583, std::vector<std::uint8_t>(1011u * 583u * 4u, value)};
+    const PixelImage scaled = ScaleImage(plain_image.View(), {0, 0, 1011, 583}, 240, 138, StretchMode::Average);
     ASSERT_EQ(scaled.Pixels.size(), 240u * 138u * 4u);
-    const std::vector<std::uint8_t> plain(scaled.Pixels.size(), static_cast<std::uint8_t>(colour));
+    const std::vector<std::uint8_t> plain(scaled.Pixels.size(), value);
     EXPECT_EQ(scaled.Pixels, plain);
   }
 }
 
-// A 24-bit file has no fourth byte: it comes out as 0, and the three
-// colour bytes are not shifted into one another.
+// Three-byte pixels (a 24-bit file) have no fourth byte: it comes out as 0,
+// and the three colour bytes are not shifted into one another.
 TEST(AverageScaling, ThreeBytePixelsScaleAsTheirFourByteCopy) {
-  const auto pixel = [](int x, int y) { return static_cast<std::uint32_t>((x * 40 + y * 7) << 16 | (y * 30) << 8 | (x * 3 + y)); };
-  const std::vector<std::uint8_t> narrow = fixtures::BitmapFile(7, 5, 24, pixel);
-  const std::vector<std::uint8_t> wide = fixtures::BitmapFile(7, 5, 32, pixel);
-  const PixelImage from_narrow = ScaleImage(*ViewBitmapFile(narrow), {0, 0, 7, 5}, 3, 2, StretchMode::Average);
-  const PixelImage from_wide = ScaleImage(*ViewBitmapFile(wide), {0, 0, 7, 5}, 3, 2, StretchMode::Average);
-  EXPECT_EQ(from_narrow.Pixels, from_wide.Pixels);
+  const PixelImage wide = Ramp(7, 5);
+  std::vector<std::uint8_t> narrow;
+  for (std::size_t i = 0; i < wide.Pixels.size(); ++i) {
+    if (i % 4 != 3) narrow.push_back(wide.Pixels[i]);
+  }
+  PixelImage without_fourth = wide;
+  for (std::size_t i = 3; i < without_fourth.Pixels.size(); i += 4) without_fourth.Pixels[i] = 0;
+  const PixelView narrow_view{narrow.data(), 7 * 3, 7, 5, 3};
+  EXPECT_EQ(ScaleImage(narrow_view, {0, 0, 7, 5}, 3, 2, StretchMode::Average).Pixels,
+            ScaleImage(without_fourth.View(), {0, 0, 7, 5}, 3, 2, StretchMode::Average).Pixels);
 }
 
 struct DropCase {
@@ -159,4 +138,4 @@ TEST(ScalingRowsPassed, NoRowIsReadAfterItIsPassed) {
 }
 
 }  // namespace
-}  // namespace platform::fltk
+}  // namespace platform

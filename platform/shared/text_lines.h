@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace platform::fltk {
+namespace platform {
 
 std::vector<std::string> BreakAtBlanks(const std::string& text, int width,
                                        const std::function<int(const std::string&)>& measure);
 
-}  // namespace platform::fltk
+}  // namespace platform

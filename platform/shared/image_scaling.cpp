@@ -1,10 +1,10 @@
-#include "platform/fltk/image_scaling.h"
+#include "platform/shared/image_scaling.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-namespace platform::fltk {
+namespace platform {
 
 namespace {
 
@@ -113,4 +113,4 @@ PixelImage ScaleImage(const PixelView& image, const Rect& source, int width, int
                                       : Drop(image, source, width, height, rows_passed);
 }
 
-}  // namespace platform::fltk
+}  // namespace platform

@@ -1,6 +1,6 @@
-#include "platform/fltk/text_lines.h"
+#include "platform/shared/text_lines.h"
 
-namespace platform::fltk {
+namespace platform {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::vector<std::string> BreakAtBlanks(const std::string& text, int width,
   }
 }
 
-}  // namespace platform::fltk
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform::fltk {
+namespace platform {
 
 // Pixels read where they lie, such as inside a bitmap file, which stores
 // its rows bottom-up and may have three bytes to a pixel (then there is no
@@ -32,4 +32,4 @@ struct PixelImage {
   PixelView View() const { return {Pixels.data(), static_cast<std::ptrdiff_t>(Width) * 4, Width, Height, 4}; }
 };
 
-}  // namespace platform::fltk
+}  // namespace platform
