@@ -101,6 +101,9 @@ check system-divide-in-sent-delivery "$(system_failure ntdll.dll "Division by ze
 check control-c-exit-in-sent-delivery "$(system_failure kernelbase.dll "External exception c000013a")"
 check bad-set-text-in-sent-delivery "$(system_failure user32.dll \
   "Access violation at address <address> in module 'user32.dll'. Read of address 00000010")"
+# Reported from a thread of its own while the window's thread, out of
+# stack, answers nothing.
+check stack-overflow-in-window-handler "$(own_code_failure "Stack overflow" - behind)"
 # A probing call's fault is the system's own: no box, the program goes on.
 check probe-in-window-handler "$(printf '%s\n' "readable: no" "box: none" "exit: 0")"
 check outside-any-module "$(own_code_failure "Access violation at address <address>. Read of address 00000010" -)"

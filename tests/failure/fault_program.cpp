@@ -182,6 +182,7 @@ void Fail(std::string_view failure) {
   if (failure == "out-of-memory-in-window-handler") {
     FailInWindowHandler([] { std::printf("%p\n", static_cast<void*>(AskForImpossibleMemory())); });
   }
+  if (failure == "stack-overflow-in-window-handler") FailInWindowHandler([] { std::printf("%d\n", Recurse(0)); });
   if (failure == "probe-in-window-handler") FailInWindowHandler(&ProbeBadPointer);
   if (failure == "system-divide-in-sent-delivery") FailInWindowHandler(&DivideByZeroInSystemLibrary, Delivery::Sent);
   if (failure == "control-c-exit-in-sent-delivery") FailInWindowHandler(&RaiseControlCExit, Delivery::Sent);
