@@ -58,20 +58,20 @@ focus() {
 
 pixels() { timeout 5 import -window "$1" rgb:- 2>/dev/null | md5sum; }
 
-# The real window, filled in; then a fault on a thread that is not the
-# window's. While the box is up, keys typed into the window and clicks and
-# presses of its button change none of its pixels, and the process goes on
-# until the box's OK or a close request to the main window, which end it
-# with exit code 1.
-check_thread() {
-  local answer=$1
-  local name="fault on another thread, then $answer (window manager: $window_manager)"
+# The real window, filled in; then a fault, on a thread that is not the
+# window's ("thread") or on the window's own ("window-thread"). While the
+# box is up, keys typed into the window and clicks and presses of its
+# button change none of its pixels, and the process goes on until the box's
+# OK or a close request to the main window, which end it with exit code 1.
+check_stopped() {
+  local failure=$1 answer=$2
+  local name="$failure fault, then $answer (window manager: $window_manager)"
   local fifo trigger pid main box before after code
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   exec {trigger}<>"$fifo"
   rm "$fifo"
-  "$program" thread <&"$trigger" >/dev/null &
+  "$program" "$failure" <&"$trigger" >/dev/null &
   pid=$!
   if ! main=$(window_captioned "$main_caption"); then
     echo "FAIL: $name: no main window"; failures=$((failures + 1)); kill "$pid"; exec {trigger}>&-; return
@@ -110,8 +110,9 @@ check_thread() {
 }
 
 window_manager=no
-check_thread ok
-check_thread close
+check_stopped thread ok
+check_stopped thread close
+check_stopped window-thread close
 
 # A window manager gives the main window the keyboard when it is clicked.
 . "$(dirname "$0")/../../../scripts/virtual-display.sh"
@@ -120,8 +121,9 @@ openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 sleep 1
 window_manager=yes
-check_thread ok
-check_thread close
+check_stopped thread ok
+check_stopped thread close
+check_stopped window-thread ok
 kill "$openbox_pid"
 stop_virtual_display
 

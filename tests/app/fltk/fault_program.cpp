@@ -4,7 +4,8 @@
 // way that its argument names. Whatever box ends the run is read from
 // inside (the captions of the windows still shown behind it, its caption
 // and text go to standard output) and answered with OK; only the box of a
-// fault on another thread is left for the test to answer.
+// fault that the test sets off while the window is up is left for it to
+// answer.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
@@ -54,6 +55,15 @@ void FaultOnAnotherThreadWhenTold() {
   app::RunWindowMode();
 }
 
+// The same fault on the window's own thread, taken in the loop.
+void FaultOnTheWindowThreadWhenTold() {
+  Fl::add_fd(0, [](int, void*) {
+    Fl::remove_fd(0);  // the line stays unread: the box's own wait would come back here
+    ReadBadPointer();
+  });
+  app::RunWindowMode();
+}
+
 // A failed memory request inside the toolkit's own frames, outside any
 // delivery to an element: it travels as a C++ failure through the loop.
 void FailInsideTheToolkit() {
@@ -68,6 +78,7 @@ void Fail() {
   if (chosen_failure == "stack") std::printf("%d\n", Recurse(0));
   if (chosen_failure == "memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
   if (chosen_failure == "thread") FaultOnAnotherThreadWhenTold();
+  if (chosen_failure == "window-thread") FaultOnTheWindowThreadWhenTold();
   if (chosen_failure == "memory-in-toolkit") FailInsideTheToolkit();
 }
 
@@ -102,7 +113,7 @@ int main(int argc, char** argv) {
   platform::StartFaultCapture();
   platform::SetFloatingPointMode();
   platform::RegisterStandardControls();
-  if (chosen_failure != "thread") Fl::add_timeout(0.02, &AnswerBox);
+  if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
   if (chosen_failure == "early-read") Fail();
   app::InstallFailureReporting();
   app::RunAtProcessLevel(&Body);
