@@ -21,9 +21,9 @@
 //                                box (ok, boxclose) or the main window
 //                                (close, logoff)
 //   probe sentpress EXE          a press sent from here that overflows:
-//                                the warning, seen once the program has
-//                                answered the next message; then a press
-//                                that does not: its own result, no box
+//                                the warning, up by the time the press's
+//                                message comes back; then a press that
+//                                does not: its own result, no box
 #include <windows.h>
 #include <shellapi.h>
 
@@ -354,9 +354,8 @@ std::wstring BoxText(HWND box) {
 }
 
 // Whether a press sent from here (as screen readers and automation press
-// buttons) gets its own answer: an overflow warns before the program
-// answers this probe's next message, and the next press is answered with
-// its own result and no box.
+// buttons) gets its own answer: an overflow warns while the press is
+// handled, and the next press is answered with its own result and no box.
 int SendPresses(const PROCESS_INFORMATION& started) {
   const ProcessWindows found = WaitForMainWindow(started);
   if (found.form == nullptr) {
@@ -375,10 +374,12 @@ int SendPresses(const PROCESS_INFORMATION& started) {
   SetText(edits[1], L"1e10");
   SetText(edits[2], L"1");
   SetText(edits[3], L"5");
+  // The warning must be up by the time the press's message comes back,
+  // before anything else is asked of the program.
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &ignored);
-  Report(L"current", TextOf(edits[3]));
   HWND warning = BoxOf(started.dwProcessId);
+  Report(L"current", TextOf(edits[3]));
   Report(L"warning", warning != nullptr ? BoxText(warning) : L"none");
   if (warning != nullptr) {
     SendMessageTimeoutW(warning, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
