@@ -3,6 +3,7 @@
 // message queue and the end of the process.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,20 @@ enum class Dispatched { Nothing, Quit, Delivered };
 // handler while the message was delivered is raised again here, outside the
 // platform's own frames.
 Dispatched DeliverNextMessage();
+
+// Once set, a failure that escapes a handler while a message is delivered
+// goes here at once, inside that delivery, instead of being raised again by
+// DeliverNextMessage: a message sent from another thread or process is
+// delivered inside the system's own wait, where no loop could raise it.
+// The answer returns only when the program is to go on.
+using FailureAnswer = void (*)(std::exception_ptr failure);
+void SetFailureAnswer(FailureAnswer answer);
+
+// Stops the program for the report of a failure, for good, before its box
+// is shown: every window stays on screen as it is but is disabled and takes
+// no input, nothing reaches the elements any more, and a close request to
+// any window or the end of the session ends the process with exit code 1.
+void StopForFailureReport();
 
 [[noreturn]] void EndProcess(int exit_code);
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The failure report under Wine on a virtual display: the test program fails
 # in each way it knows, the box driver reads the box back (caption, text,
-# icon, buttons), presses OK and reports the exit code, and each result is
-# compared with what the report must show.
+# icon, buttons, the windows still shown behind it), presses OK and reports
+# the exit code, and each result is compared with what the report must
+# show. Then the real program, probed from outside: a fault on a thread
+# that is not the window's stops the whole program, and a press sent from
+# another process gets its own overflow warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core win gui
 
-scripts/build.sh mingw --target fault_program box_driver
+scripts/build.sh mingw --target fault_program box_driver ledcalc ledcalc_probe
 
 export WINEPREFIX="$PWD/build/wine-failure" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 . scripts/wine-env.sh
@@ -67,10 +70,19 @@ check() {
   [ "$failures" -ne "$failures_before" ] || echo "ok   $failure"
 }
 
-own_code_failure() {  # message, whether the frames are cleaned up first
+# message, whether the frames are cleaned up first, whether a window of the
+# program is still shown behind the box
+own_code_failure() {
   [ "$2" = cleaned ] && echo "frames cleaned up"
   printf '%s\n' "caption: Error" "text: Exception Exception in module <program> at <offset>.\\n$1" \
-    "icon: yes" "buttons: OK" "exit: 1"
+    "icon: yes" "buttons: OK"
+  [ "${3:-}" = behind ] && echo "windows behind: 1"
+  echo "exit: 1"
+}
+
+system_failure() {  # module, message
+  printf '%s\n' "caption: Error" "text: Exception Exception in module C:\\windows\\system32\\$1 at <offset>.\\n$2" \
+    "icon: yes" "buttons: OK" "windows behind: 1" "exit: 1"
 }
 
 check divide-by-zero "$(own_code_failure "Division by zero" cleaned)"
@@ -78,7 +90,21 @@ check read-bad-pointer "$(own_code_failure \
   "Access violation at address <address> in module 'fault_program.exe'. Read of address 00000010" cleaned)"
 check write-bad-pointer "$(own_code_failure \
   "Access violation at address <address> in module 'fault_program.exe'. Write of address 00000010" cleaned)"
-check in-window-handler "$(own_code_failure "Division by zero" cleaned)"
+check in-window-handler "$(own_code_failure "Division by zero" cleaned behind)"
+# A failure that travels as a C++ exception leaves the windows on screen.
+check out-of-memory-in-window-handler "$(own_code_failure "Out of memory" cleaned behind)"
+# Delivered by the system inside the loop's wait, where it would swallow a
+# fault that crosses its frames.
+check divide-by-zero-in-sent-delivery "$(own_code_failure "Division by zero" cleaned behind)"
+check system-divide-in-sent-delivery "$(system_failure ntdll.dll "Division by zero")"
+check control-c-exit-in-sent-delivery "$(system_failure kernelbase.dll "External exception c000013a")"
+check bad-set-text-in-sent-delivery "$(system_failure user32.dll \
+  "Access violation at address <address> in module 'user32.dll'. Read of address 00000010")"
+# Reported from a thread of its own while the window's thread, out of
+# stack, answers nothing.
+check stack-overflow-in-window-handler "$(own_code_failure "Stack overflow" - behind)"
+# A probing call's fault is the system's own: no box, the program goes on.
+check probe-in-window-handler "$(printf '%s\n' "readable: no" "box: none" "exit: 0")"
 check outside-any-module "$(own_code_failure "Access violation at address <address>. Read of address 00000010" -)"
 # The x87 reports its failure at the next floating-point instruction, past
 # the compiler's clean-up records, so these are reported where they arose.
@@ -110,6 +136,35 @@ case $report in
 esac
 
 check none "$(printf '%s\n' "box: none" "exit: 0")"
+
+probe=build/mingw/tests/app/window/ledcalc_probe.exe
+ledcalc=build/mingw/app/window/ledcalc.exe
+ledcalc_path=$(winepath -w "$ledcalc")
+
+expect_probe() {  # name, probe's output, the lines it must hold
+  local name=$1 output=$2 line
+  shift 2
+  for line in "$@"; do
+    grep -qxF -- "$line" <<<"$output" && continue
+    fail "$name" "no line '$line' in:"
+    sed 's/^/    /' <<<"$output"
+    return
+  done
+  echo "ok   $name"
+}
+
+# A thread started from outside at address 0: the box names the fault; the
+# keys and presses sent while it is up change nothing; whatever ends the
+# process then ends it with 1.
+for answer in ok boxclose close logoff; do
+  expect_probe "fault on another thread, then $answer" "$(wine "$probe" stopped "$ledcalc" "$answer" | tr -d '\r')" \
+    "box=Exception Exception in module $ledcalc_path at 00000000." \
+    "Access violation at address 00000000. Write of address 00000000" \
+    "main_window=disabled" "application_window=disabled" "boxes=220,50,1," \
+    "window_still=shown" "box_still=shown" "exit=1"
+done
+expect_probe "a press sent from another process" "$(wine "$probe" sentpress "$ledcalc" | tr -d '\r')" \
+  "current=5" "warning=Floating point overflow" "next_press=answered" "next_current=69.08" "next_box=none" "exit=0"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure report cases failed"; exit 1; }
 echo "all failure report cases passed"

@@ -4,8 +4,15 @@
 // back in its working mode.
 #pragma once
 
+#include <exception>
+
 namespace app {
 
 void RunAtProcessLevel(void (*body)());
+
+// The process level's report of a failure that cannot travel out to it
+// (it escaped a handler inside the system's delivery of a message): the
+// same report, given where the failure was caught. Does not return.
+[[noreturn]] void ReportEscapedFailure(std::exception_ptr failure);
 
 }  // namespace app

@@ -2,7 +2,6 @@
 // window until it is closed.
 #include "app/failure/process_level.h"
 #include "app/failure/reporting.h"
-#include "app/window/composition.h"
 #include "app/window/program.h"
 #include "app/window/texts.h"
 #include "platform/fault_capture.h"
@@ -25,10 +24,7 @@ void StartSharedServices() {
     platform::ShowMessageBox(nullptr, app::texts::kMadeBy, app::texts::kInfoCaption, platform::MessageIcon::None);
     app::EndProgram(0);
   }
-  auto composition = std::make_unique<app::TClassMainForm_5AB93F0>();
-  composition->MainForm->StartRun();
-  app::RunMessageLoop(ui::ApplicationWindow);
-  composition.reset();
+  app::RunWindowMode();
   app::EndProgram(0);
 }
 

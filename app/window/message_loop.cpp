@@ -1,3 +1,4 @@
+#include "app/failure/process_level.h"
 #include "app/window/composition.h"
 #include "app/window/program.h"
 #include "app/window/texts.h"
@@ -9,12 +10,30 @@ namespace app {
 
 namespace {
 
+bool IsOverflow(const calc::Exception& failure) { return failure.Message() == calc::kOverflowMessage; }
+
 // An overflow in a press is the user's number, not the program's fault: say
 // so, and carry on with every box as it was.
 void WarnOfOverflow() {
   const TClassMainForm_5AB93F0* composition = Composition();
   const platform::Window* owner = composition != nullptr ? &composition->MainForm->Form() : nullptr;
   platform::ShowMessageBox(owner, calc::kOverflowMessage, texts::kCaption, platform::MessageIcon::Warning);
+}
+
+// Inside the delivery of the message that raised it, so that the warning
+// belongs to that press however the press arrived; any other failure is
+// reported there, with every window as it was.
+void AnswerWhereCaught(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const calc::Exception& raised) {
+    if (IsOverflow(raised)) {
+      WarnOfOverflow();
+      return;
+    }
+  } catch (...) {
+  }
+  ReportEscapedFailure(failure);
 }
 
 }  // namespace
@@ -25,7 +44,7 @@ void ProcessPendingMessages() {
     try {
       dispatched = platform::DeliverNextMessage();
     } catch (const calc::Exception& failure) {
-      if (failure.Message() != calc::kOverflowMessage) throw;
+      if (!IsOverflow(failure)) throw;
       WarnOfOverflow();
       continue;
     }
@@ -35,6 +54,7 @@ void ProcessPendingMessages() {
 }
 
 void RunMessageLoop(std::unique_ptr<platform::FormWindow>& application_window) {
+  platform::SetFailureAnswer(&AnswerWhereCaught);
   ++ui::AppRunning;
   while (!ui::AppTerminated) {
     platform::WaitForMessage();

@@ -1,17 +1,28 @@
 #include "platform/fltk/failure_relay.h"
 
-namespace platform::fltk {
+#include "platform/process.h"
+
+namespace platform {
 
 namespace {
 
+FailureAnswer answer = nullptr;
 std::exception_ptr pending_failure;
 
 }  // namespace
 
+void SetFailureAnswer(FailureAnswer new_answer) { answer = new_answer; }
+
+namespace fltk {
+
 bool FailurePending() { return pending_failure != nullptr; }
 
-void KeepFailure(std::exception_ptr failure) {
-  if (pending_failure == nullptr) pending_failure = std::move(failure);
+void AnswerOrKeep(std::exception_ptr failure) {
+  if (answer != nullptr) {
+    answer(std::move(failure));
+  } else if (pending_failure == nullptr) {
+    pending_failure = std::move(failure);
+  }
 }
 
 void RaisePendingFailure() {
@@ -21,4 +32,5 @@ void RaisePendingFailure() {
   std::rethrow_exception(failure);
 }
 
-}  // namespace platform::fltk
+}  // namespace fltk
+}  // namespace platform

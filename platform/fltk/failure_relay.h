@@ -1,29 +1,34 @@
 // Calls from FLTK into the elements go through here. A failure that a
-// handler raises must not unwind through FLTK's own frames: it is kept,
+// handler raises must not unwind through FLTK's own frames: it goes to the
+// program's answer at once, or, while the program has set none, it is kept,
 // nothing more reaches the elements, and DeliverNextMessage raises it again
-// outside the toolkit.
+// outside the toolkit. Once the program is stopped for a failure report,
+// nothing reaches the elements at all.
 #pragma once
 
 #include <exception>
 #include <utility>
 
+#include "platform/fltk/program_stop.h"
+
 namespace platform::fltk {
 
 bool FailurePending();
-void KeepFailure(std::exception_ptr failure);
+// The program's answer to the failure, if it has set one; else kept.
+void AnswerOrKeep(std::exception_ptr failure);
 // Raises the kept failure, if any, and forgets it.
 void RaisePendingFailure();
 
-// Runs `call` unless a failure is pending; false when it did not run or
-// raised a failure.
+// Runs `call` unless a failure is pending or the program is stopped; false
+// when it did not run or raised a failure.
 template <class Call>
 bool Deliver(Call&& call) {
-  if (FailurePending()) return false;
+  if (FailurePending() || ProgramStopped()) return false;
   try {
     std::forward<Call>(call)();
     return true;
   } catch (...) {
-    KeepFailure(std::current_exception());
+    AnswerOrKeep(std::current_exception());
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/fltk/device_scale.h"
 #include "platform/fltk/failure_relay.h"
 #include "platform/fltk/message_queue.h"
+#include "platform/fltk/program_stop.h"
 
 namespace platform::fltk {
 
@@ -15,9 +16,19 @@ bool IsMouseEvent(int event) {
          event == FL_MOUSEWHEEL;
 }
 
+// Stopped for a failure report: a window other than the box is shown and
+// hidden as it is told and takes nothing else; a close request to it ends
+// the program with exit code 1.
+int WhileStopped(int event, Fl_Window* window) {
+  if (event == FL_CLOSE) EndStoppedProgram();
+  if (event == FL_SHOW || event == FL_HIDE) return Fl::handle_(event, window);
+  return 1;
+}
+
 // Every event passes here; FL_FOCUS and FL_UNFOCUS come here only from the
 // X server, when the input focus enters or leaves one of the windows.
 int DispatchEvent(int event, Fl_Window* window) {
+  if (ProgramStopped() && (window == nullptr || window != Fl::modal())) return WhileStopped(event, window);
   const int handled = Fl::handle_(event, window);
   if (event == FL_FOCUS || event == FL_UNFOCUS) {
     if (auto* form = dynamic_cast<FormWidget*>(window)) form->ReportActivation(event == FL_FOCUS);

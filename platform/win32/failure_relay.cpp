@@ -3,20 +3,32 @@
 #include <exception>
 #include <utility>
 
-namespace platform::win32 {
+#include "platform/process.h"
+
+namespace platform {
 
 namespace {
 
-std::exception_ptr held;
+FailureAnswer answer = nullptr;
+std::exception_ptr held;  // the first failure of a delivery
 
 }  // namespace
 
-void HoldEscapedFailure() {
-  if (!held) held = std::current_exception();
+void SetFailureAnswer(FailureAnswer new_answer) { answer = new_answer; }
+
+namespace win32 {
+
+void AnswerEscapedFailure() {
+  if (answer != nullptr) {
+    answer(std::current_exception());
+  } else if (!held) {
+    held = std::current_exception();
+  }
 }
 
 void RaiseHeldFailure() {
   if (held) std::rethrow_exception(std::exchange(held, nullptr));
 }
 
-}  // namespace platform::win32
+}  // namespace win32
+}  // namespace platform

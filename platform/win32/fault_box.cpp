@@ -2,6 +2,7 @@
 // into a fixed buffer: nothing here allocates.
 #include <windows.h>
 
+#include "platform/process.h"
 #include "platform/win32/fault_state.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kMaxBoxText = 4096;
 
 void ShowBox(std::string_view text, const wchar_t* caption, UINT style) {
+  StopForFailureReport();
   wchar_t wide[kMaxBoxText + 1];
   int length = MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), wide, kMaxBoxText);
   wide[length] = L'\0';

@@ -5,14 +5,15 @@
 // (inside a system library, or not continuable) is reported where it arose.
 #include <windows.h>
 
-
-
 #include "platform/last_resort_handlers.h"
+#include "platform/win32/fault_frame.h"
 #include "platform/win32/fault_state.h"
 
 namespace platform {
 namespace win32 {
 namespace {
+
+constexpr DWORD kErrorSeverity = 0xC0000000;
 
 FaultRecord pending_fault;  // read by ThrowPendingFault once the thread resumes
 
@@ -56,8 +57,7 @@ void ResumeInThrowPendingFault(CONTEXT& context) {
 // Returns only when the thread is to resume, redirected to raise the fault.
 void TakeFault(EXCEPTION_POINTERS& pointers) {
   FaultCaptureState& state = CaptureState();
-  if (state.Stage != FailureStage::None) EndAfterSecondFailure();
-  state.Stage = FailureStage::Raised;
+  if (state.Stage.exchange(FailureStage::Raised) != FailureStage::None) EndAfterSecondFailure();
   const FaultRecord fault = FaultFrom(*pointers.ExceptionRecord);
   if (fault.Code == fault_code::kStackOverflow) ReportStackOverflow(fault);
   if (state.Hooks.ReportFailure == nullptr) {
@@ -75,7 +75,6 @@ void TakeFault(EXCEPTION_POINTERS& pointers) {
 // Sees a fault in the program's own code before any frame handler could:
 // the system swallows some faults raised inside window procedures.
 LONG CALLBACK OnFaultInProgramCode(EXCEPTION_POINTERS* pointers) {
-  constexpr DWORD kErrorSeverity = 0xC0000000;
   const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
   if ((record.ExceptionCode & kErrorSeverity) != kErrorSeverity) return EXCEPTION_CONTINUE_SEARCH;
   if (!InProgramImage(reinterpret_cast<std::uintptr_t>(record.ExceptionAddress))) {
@@ -101,28 +100,31 @@ EXCEPTION_DISPOSITION __cdecl OnFaultAtProcessLevel(EXCEPTION_RECORD* record, vo
   return ExceptionContinueExecution;
 }
 
-// The x86 frame-handler record: while the program body runs, the process
-// level's handler is the last one asked before the system's own, which
-// would end some faults (such as 0xC000013A) without asking anyone else.
-struct FrameHandlerRecord {
-  FrameHandlerRecord* Next;
-  decltype(&OnFaultAtProcessLevel) Handler;
-};
+// Inside a delivery to one of the program's windows, in whatever module it
+// arose. What the system handles itself (a guard page, a probing call) is
+// either no error or handled by a frame inside this one.
+EXCEPTION_DISPOSITION __cdecl OnFaultInDelivery(EXCEPTION_RECORD* record, void* frame, CONTEXT* context,
+                                                void* dispatcher) {
+  if ((record->ExceptionCode & kErrorSeverity) != kErrorSeverity) return ExceptionContinueSearch;
+  return OnFaultAtProcessLevel(record, frame, context, dispatcher);
+}
 
-class ProcessLevelFrameHandler {
- public:
-  ProcessLevelFrameHandler() {
-    record_.Next = reinterpret_cast<FrameHandlerRecord*>(__readfsdword(0));
-    record_.Handler = &OnFaultAtProcessLevel;
-    __writefsdword(0, reinterpret_cast<DWORD>(&record_));
-  }
-  ~ProcessLevelFrameHandler() { __writefsdword(0, reinterpret_cast<DWORD>(record_.Next)); }
-  ProcessLevelFrameHandler(const ProcessLevelFrameHandler&) = delete;
-  ProcessLevelFrameHandler& operator=(const ProcessLevelFrameHandler&) = delete;
-
- private:
-  FrameHandlerRecord record_;
-};
+// 64-bit Windows drops the faults that cross its callback frames into a
+// 32-bit program unless the process asks otherwise; older systems and
+// those without the call never drop them.
+void KeepFaultsInCallbacks() {
+  constexpr DWORD kCallbackFilterEnabled = 0x1;
+  using GetPolicy = BOOL(WINAPI*)(DWORD*);
+  using SetPolicy = BOOL(WINAPI*)(DWORD);
+  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  if (kernel == nullptr) return;
+  auto get = reinterpret_cast<GetPolicy>(
+      reinterpret_cast<void (*)()>(GetProcAddress(kernel, "GetProcessUserModeExceptionPolicy")));
+  auto set = reinterpret_cast<SetPolicy>(
+      reinterpret_cast<void (*)()>(GetProcAddress(kernel, "SetProcessUserModeExceptionPolicy")));
+  DWORD flags = 0;
+  if (get != nullptr && set != nullptr && get(&flags) != FALSE) set(flags & ~kCallbackFilterEnabled);
+}
 
 }  // namespace
 
@@ -144,6 +146,8 @@ void StartFaultCapture() {
   win32::StartStackOverflowReporter();
   AddVectoredExceptionHandler(1, &win32::OnFaultInProgramCode);
   SetUnhandledExceptionFilter(&win32::OnUnhandledFault);
+  win32::SetWindowFaultHandler(&win32::OnFaultInDelivery);
+  win32::KeepFaultsInCallbacks();
   InstallLastResortHandlers();
 }
 
@@ -151,15 +155,19 @@ void SetFailureHooks(const FailureHooks& hooks) { win32::CaptureState().Hooks = 
 
 void ClearFailureHooks() { win32::CaptureState().Hooks = {}; }
 
+// While the program body runs, the process level's handler is the last one
+// asked before the system's own, which would end some faults (such as
+// 0xC000013A) without asking anyone else.
 void RunUnderFaultHandler(void (*body)()) {
-  win32::ProcessLevelFrameHandler handler;
+  win32::FaultHandlerFrame handler(&win32::OnFaultAtProcessLevel);
   body();
 }
 
 void RaiseFailure(calc::Exception failure, std::uintptr_t code_address) {
   win32::FaultCaptureState& state = win32::CaptureState();
-  if (state.Stage != win32::FailureStage::None) win32::EndAfterSecondFailure();
-  state.Stage = win32::FailureStage::Raised;
+  if (state.Stage.exchange(win32::FailureStage::Raised) != win32::FailureStage::None) {
+    win32::EndAfterSecondFailure();
+  }
   throw RaisedFailure{std::move(failure), code_address};
 }
 
@@ -173,8 +181,9 @@ void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
 
 void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
   win32::FaultCaptureState& state = win32::CaptureState();
-  if (state.Stage == win32::FailureStage::Reporting) win32::EndAfterSecondFailure();
-  state.Stage = win32::FailureStage::Reporting;
+  if (state.Stage.exchange(win32::FailureStage::Reporting) == win32::FailureStage::Reporting) {
+    win32::EndAfterSecondFailure();
+  }
   if (state.Hooks.ReportFailure == nullptr) EndWithRunError(run_error::kUnhandledException, code_address);
   state.Hooks.ReportFailure(failure, code_address);
   win32::EndAfterSecondFailure();

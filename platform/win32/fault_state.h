@@ -2,6 +2,8 @@
 // hooks and how far the one failure of the run has got.
 #pragma once
 
+#include <atomic>
+
 #include "platform/fault_capture.h"
 
 namespace platform::win32 {
@@ -10,7 +12,8 @@ enum class FailureStage { None, Raised, Reporting };
 
 struct FaultCaptureState {
   FailureHooks Hooks;
-  FailureStage Stage = FailureStage::None;
+  // A fault may arise on any thread of the process.
+  std::atomic<FailureStage> Stage{FailureStage::None};
 };
 
 FaultCaptureState& CaptureState();

@@ -8,7 +8,9 @@
 #include "platform/shared/text_lines.h"
 #include "platform/win32/device_scale.h"
 #include "platform/win32/failure_relay.h"
+#include "platform/win32/fault_frame.h"
 #include "platform/win32/linear_text.h"
+#include "platform/win32/program_stop.h"
 #include "platform/win32/shared_font.h"
 #include "platform/win32/surface.h"
 #include "platform/win32/text_encoding.h"
@@ -40,6 +42,30 @@ void Forget(HWND hwnd) {
   auto& handles = Handles();
   const auto is_gone = [hwnd](const auto& entry) { return entry.first == hwnd; };
   handles.erase(std::remove_if(handles.begin(), handles.end(), is_gone), handles.end());
+}
+
+// What a user, another program or the system could do to the program
+// through a window: type, click, press, close, change a text.
+bool IsAction(UINT message, WPARAM wparam) {
+  if (message >= WM_KEYFIRST && message <= WM_KEYLAST) return true;
+  if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) return true;
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CONTEXTMENU:
+    case WM_SETTEXT:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_REPLACESEL:
+    case EM_UNDO:
+    case BM_CLICK:
+    case BM_SETSTATE:
+      return true;
+    case WM_SYSCOMMAND: return (wparam & 0xFFF0) != SC_CLOSE;
+    default: return false;
+  }
 }
 
 bool IsStandardControl(Kind kind) { return kind == Kind::Edit || kind == Kind::Button || kind == Kind::Label; }
@@ -344,12 +370,41 @@ void NativeHandle::Invalidate() {
 LRESULT CALLBACK NativeHandle::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   NativeHandle* handle = Lookup(hwnd);
   if (handle == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  if (ProgramStopped()) return handle->WhileStopped(message, wparam, lparam);
+  // A fault in a system library called from here comes to the fault
+  // capture before the system's own frames below this one could drop it.
+  FaultHandlerFrame fault_frame(WindowFaultHandler());
   try {
     return handle->Handle(message, wparam, lparam);
   } catch (...) {
-    HoldEscapedFailure();
+    AnswerEscapedFailure();
     return 0;
   }
+}
+
+// Stopped for a failure report: the window is drawn as it was and answers
+// the system's questions, but no action reaches the program, and a close
+// request or the end of the session ends it with exit code 1.
+LRESULT NativeHandle::WhileStopped(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CLOSE:
+    case WM_SYSCOMMAND:
+      if (message == WM_CLOSE || (wparam & 0xFFF0) == SC_CLOSE) EndStoppedProgram();
+      break;
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+      if (wparam != FALSE) EndStoppedProgram();
+      return 0;
+    // Drawing only; a picture is drawn by its element, from what it holds.
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: return Handle(message, wparam, lparam);
+    default: break;
+  }
+  if (IsAction(message, wparam)) return 0;
+  return Default(message, wparam, lparam);
 }
 
 LRESULT NativeHandle::Default(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -81,6 +81,7 @@ class NativeHandle {
 
  private:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT WhileStopped(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
   void FrameChanged();
   Rect DeviceBounds() const;

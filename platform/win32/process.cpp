@@ -48,7 +48,12 @@ void WaitForMessage() { WaitMessage(); }
 
 Dispatched DeliverNextMessage() {
   MSG message;
-  if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) return Dispatched::Nothing;
+  if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
+    // The peek delivers messages sent from other threads on its way; a
+    // failure held from one is raised before the loop waits again.
+    win32::RaiseHeldFailure();
+    return Dispatched::Nothing;
+  }
   if (message.message == WM_QUIT) return Dispatched::Quit;
   TranslateMessage(&message);
   DispatchMessageW(&message);

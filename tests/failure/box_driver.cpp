@@ -5,6 +5,7 @@
 //      text: Exception Exception in module ...\n(escaped line feeds)
 //      icon: yes
 //      buttons: OK
+//      windows behind: 1     (only when the program shows windows besides the box)
 //      exit: 1
 // "box: none" when the program ends without showing a box.
 #include <windows.h>
@@ -63,6 +64,23 @@ std::string Escaped(const std::wstring& text) {
     }
   }
   return escaped;
+}
+
+struct Behind {
+  DWORD process_id;
+  HWND box;
+  int shown = 0;
+};
+
+BOOL CALLBACK CountWindowBehind(HWND window, LPARAM parameter) {
+  auto* behind = reinterpret_cast<Behind*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const bool sized = rect.right - rect.left > 1 && rect.bottom - rect.top > 1;
+  if (owner == behind->process_id && window != behind->box && IsWindowVisible(window) && sized) ++behind->shown;
+  return TRUE;
 }
 
 struct BoxContents {
@@ -127,6 +145,9 @@ int wmain(int argc, wchar_t** argv) {
       buttons += Escaped(button);
     }
     std::printf("buttons: %s\n", buttons.c_str());
+    Behind behind{process.dwProcessId, search.box};
+    EnumWindows(&CountWindowBehind, reinterpret_cast<LPARAM>(&behind));
+    if (behind.shown > 0) std::printf("windows behind: %d\n", behind.shown);
     if (contents.ok != nullptr) PostMessageW(contents.ok, BM_CLICK, 0, 0);
   }
   if (WaitForSingleObject(process.hProcess, kBoxTimeoutMs) != WAIT_OBJECT_0) {

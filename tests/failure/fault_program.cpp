@@ -100,17 +100,64 @@ __attribute__((noinline)) void FaultAgainWhileCleaningUp() {
   WriteBadPointer();
 }
 
-// A key press that the message loop delivers to a window whose handler
-// fails: the failure leaves the handler, the loop and the body.
-struct DivideOnKeyDown final : platform::WindowEvents {
-  bool OnKeyDown(int, platform::Modifiers) override { return DivideByZero() != 0; }
+// Faults inside system libraries, each raised during a delivery to one of
+// the program's windows.
+__attribute__((noinline)) void DivideByZeroInSystemLibrary() {
+  using Divide = long long(WINAPI*)(long long, long long);
+  auto divide = reinterpret_cast<Divide>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "_alldiv")));
+  std::printf("%lld\n", divide(1, 0));
+}
+
+__attribute__((noinline)) void RaiseControlCExit() { RaiseException(0xC000013A, 0, 0, nullptr); }
+
+HWND system_edit = nullptr;  // an edit control of the system's own, no window of ours
+
+__attribute__((noinline)) void SetTextFromBadPointer() {
+  SendMessageW(system_edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bad_pointer));
+}
+
+// The system's probing call handles its own fault: the program goes on.
+__attribute__((noinline)) void ProbeBadPointer() {
+  std::printf("readable: %s\n", IsBadReadPtr(bad_pointer, sizeof(int)) ? "no" : "yes");
+  std::fflush(stdout);
+  PostQuitMessage(0);
+}
+
+// A key press that the message loop delivers to a shown window whose
+// handler fails: the failure leaves the handler, and the window stays on
+// screen behind the box.
+struct FailOnKeyDown final : platform::WindowEvents {
+  void (*fail)();
+  explicit FailOnKeyDown(void (*failure)()) : fail(failure) {}
+  bool OnKeyDown(int, platform::Modifiers) override {
+    fail();
+    return true;
+  }
 };
 
-void FailInWindowHandler() {
-  DivideOnKeyDown events;
+// Sent from a thread of its own, the key press is delivered inside the
+// loop's wait, by the system.
+DWORD WINAPI SendKeyDown(void* form) {
+  SendMessageW(static_cast<HWND>(form), WM_KEYDOWN, 'A', 0);
+  return 0;
+}
+
+enum class Delivery { Posted, Sent };
+
+void FailInWindowHandler(void (*fail)(), Delivery delivery = Delivery::Posted) {
+  FailOnKeyDown events(fail);
   std::unique_ptr<platform::FormWindow> window = platform::CreateForm(nullptr);
   window->SetEvents(&events);
-  PostMessageW(platform::win32::HwndOf(*window), WM_KEYDOWN, 'A', 0);
+  window->SetClientSize(200, 100);
+  const HWND form = platform::win32::HwndOf(*window);
+  system_edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 100, 20, form, nullptr, nullptr, nullptr);
+  window->SetVisible(true);
+  if (delivery == Delivery::Posted) {
+    PostMessageW(form, WM_KEYDOWN, 'A', 0);
+  } else if (HANDLE sender = CreateThread(nullptr, 0, &SendKeyDown, form, 0, nullptr)) {
+    CloseHandle(sender);
+  }
   app::RunMessageLoop(window);
 }
 
@@ -131,7 +178,18 @@ void Fail(std::string_view failure) {
   if (failure == "privileged-instruction") ExecutePrivilegedInstruction();
   if (failure == "control-c-exit") RaiseException(0xC000013A, 0, 0, nullptr);
   if (failure == "second-fault") FaultAgainWhileCleaningUp();
-  if (failure == "in-window-handler") FailInWindowHandler();
+  if (failure == "in-window-handler") FailInWindowHandler([] { std::printf("%d\n", DivideByZero()); });
+  if (failure == "out-of-memory-in-window-handler") {
+    FailInWindowHandler([] { std::printf("%p\n", static_cast<void*>(AskForImpossibleMemory())); });
+  }
+  if (failure == "stack-overflow-in-window-handler") FailInWindowHandler([] { std::printf("%d\n", Recurse(0)); });
+  if (failure == "probe-in-window-handler") FailInWindowHandler(&ProbeBadPointer);
+  if (failure == "system-divide-in-sent-delivery") FailInWindowHandler(&DivideByZeroInSystemLibrary, Delivery::Sent);
+  if (failure == "control-c-exit-in-sent-delivery") FailInWindowHandler(&RaiseControlCExit, Delivery::Sent);
+  if (failure == "bad-set-text-in-sent-delivery") FailInWindowHandler(&SetTextFromBadPointer, Delivery::Sent);
+  if (failure == "divide-by-zero-in-sent-delivery") {
+    FailInWindowHandler([] { std::printf("%d\n", DivideByZero()); }, Delivery::Sent);
+  }
 }
 
 void ProgramBody() {

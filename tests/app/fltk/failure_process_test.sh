@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Each way of failing, through the test program: the box's caption and
-# text, and the exit code. Usage: failure_process_test.sh FAULT-PROGRAM
-# [FAILURE...] (all when none is named); the program runs under
+# text, the windows still shown behind it, and the exit code; then a fault
+# on another thread while the real window is up, on the display given and
+# again under a window manager. Usage:
+#   failure_process_test.sh FAULT-PROGRAM CLOSE-REQUEST [FAILURE...]
+# With FAILURE names, only those boxes are checked. The program runs under
 # LEDCALC_RUNNER when it is set (an emulator of another processor).
 set -uo pipefail
 read -ra runner <<<"${LEDCALC_RUNNER:-}"
 program=("${runner[@]}" "$1")
-shift
+close_request=$2
+shift 2
 chosen=("$@")
 failures=0
 checked=0
@@ -39,6 +43,110 @@ check divide 1 Error "$module Division by zero"
 check stack 1 Error "$module Stack overflow"
 check memory 1 Error "$module Out of memory"
 check early-read 216 Error "Runtime error 216 at $hex"
+check memory-in-toolkit 1 Error "$module Out of memory"
+main_caption="Расчёт светодиодного драйвера"
+
+check_window_behind_the_box() {
+  local output
+  output=$(timeout 20 "${program[@]}" memory-in-toolkit)
+  grep -qxF "behind: $main_caption" <<<"$output" ||
+    { echo "FAIL: memory-in-toolkit: the main window is gone behind the box [$output]"; failures=$((failures + 1)); }
+}
+
+caption_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+
+window_captioned() {  # the first shown window of the program with this caption, within 10 s
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --class ledcalc 2>/dev/null); do
+      [ "$(caption_of "$id")" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+focus() {
+  if [ "$window_manager" = yes ]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi
+}
+
+pixels() { timeout 5 import -window "$1" rgb:- 2>/dev/null | md5sum; }
+
+# The real window, filled in; then a fault, on a thread that is not the
+# window's ("thread") or on the window's own ("window-thread"). While the
+# box is up, keys typed into the window and clicks and presses of its
+# button change none of its pixels, and the process goes on until the box's
+# OK or a close request to the main window, which end it with exit code 1.
+check_stopped() {
+  local failure=$1 answer=$2
+  local name="$failure fault, then $answer (window manager: $window_manager)"
+  local fifo trigger pid main box before after code
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  exec {trigger}<>"$fifo"
+  rm "$fifo"
+  "${program[@]}" "$failure" <&"$trigger" >/dev/null &
+  pid=$!
+  if ! main=$(window_captioned "$main_caption"); then
+    echo "FAIL: $name: no main window"; failures=$((failures + 1)); kill "$pid"; exec {trigger}>&-; return
+  fi
+  focus "$main"
+  xdotool type --delay 30 220 && xdotool key Tab && xdotool type --delay 30 50 && xdotool key Tab && xdotool type 1
+  echo fault >&"$trigger"
+  if ! box=$(window_captioned Error); then
+    echo "FAIL: $name: no failure box"; failures=$((failures + 1)); kill "$pid"; exec {trigger}>&-; return
+  fi
+  # Clear of the main window, so that the pixels compared are its own.
+  xdotool windowmove "$box" 700 600
+  sleep 0.3
+  before=$(pixels "$main")
+  focus "$main" 2>/dev/null
+  xdotool type --delay 30 9 && xdotool key Tab space Return
+  xdotool mousemove --window "$main" 325 275 click 1
+  sleep 0.5
+  after=$(pixels "$main")
+  [ "$before" = "$after" ] || { echo "FAIL: $name: keys or a press changed the main window"; failures=$((failures + 1)); }
+  kill -0 "$pid" 2>/dev/null || { echo "FAIL: $name: the process ended behind the box"; failures=$((failures + 1)); }
+  if [ "$answer" = ok ]; then
+    focus "$box"
+    xdotool key Return
+  else
+    "$close_request" "$main"
+  fi
+  code=running
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; code=$?; break; }
+    sleep 0.05
+  done
+  [ "$code" = running ] && kill "$pid"
+  [ "$code" = 1 ] || { echo "FAIL: $name: exit code $code, expected 1"; failures=$((failures + 1)); }
+  exec {trigger}>&-
+}
+
+check_stops() {
+  window_manager=no
+  check_stopped thread ok
+  check_stopped thread close
+  check_stopped window-thread close
+
+  # A window manager gives the main window the keyboard when it is clicked.
+  . "$(dirname "$0")/../../../scripts/virtual-display.sh"
+  start_virtual_display
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox_pid=$!
+  sleep 1
+  window_manager=yes
+  check_stopped thread ok
+  check_stopped thread close
+  check_stopped window-thread ok
+  kill "$openbox_pid"
+  stop_virtual_display
+}
+
+# The stop behind the box, when every failure is checked.
+if [ ${#chosen[@]} -eq 0 ]; then
+  check_window_behind_the_box
+  check_stops
+fi
 
 [ "$checked" -gt 0 ] || { echo "FAIL: no failure named [${chosen[*]}]"; failures=1; }
 [ "$failures" -eq 0 ] && echo "all $checked failure process checks passed"

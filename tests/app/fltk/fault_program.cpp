@@ -2,17 +2,24 @@
 // fault capture, the floating-point mode, the standard controls, the report
 // installed at step 3, the body at the process level), then fails in the
 // way that its argument names. Whatever box ends the run is read from
-// inside (its caption and text go to standard output) and answered with OK.
+// inside (the captions of the windows still shown behind it, its caption
+// and text go to standard output) and answered with OK; only the box of a
+// fault that the test sets off while the window is up is left for it to
+// answer.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/failure/process_level.h"
 #include "app/failure/reporting.h"
+#include "app/window/program.h"
 #include "platform/fault_capture.h"
 #include "platform/process.h"
 
@@ -36,12 +43,43 @@ __attribute__((noinline)) int Recurse(int depth) {
   return Recurse(depth + 1) + frame[0];
 }
 
+// The real window, and a thread that is not the window's faulting once a
+// line comes on standard input.
+void FaultOnAnotherThreadWhenTold() {
+  std::thread faulting([] {
+    std::string line;
+    std::getline(std::cin, line);
+    ReadBadPointer();
+  });
+  faulting.detach();
+  app::RunWindowMode();
+}
+
+// The same fault on the window's own thread, taken in the loop.
+void FaultOnTheWindowThreadWhenTold() {
+  Fl::add_fd(0, [](int, void*) {
+    Fl::remove_fd(0);  // the line stays unread: the box's own wait would come back here
+    ReadBadPointer();
+  });
+  app::RunWindowMode();
+}
+
+// A failed memory request inside the toolkit's own frames, outside any
+// delivery to an element: it travels as a C++ failure through the loop.
+void FailInsideTheToolkit() {
+  Fl::add_timeout(0.2, [](void*) { std::printf("%p\n", static_cast<void*>(new char[impossible_size])); });
+  app::RunWindowMode();
+}
+
 void Fail() {
   if (chosen_failure == "read" || chosen_failure == "early-read") std::printf("%d\n", ReadBadPointer());
   if (chosen_failure == "write") WriteBadPointer();
   if (chosen_failure == "divide") std::printf("%d\n", DivideByZero());
   if (chosen_failure == "stack") std::printf("%d\n", Recurse(0));
   if (chosen_failure == "memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
+  if (chosen_failure == "thread") FaultOnAnotherThreadWhenTold();
+  if (chosen_failure == "window-thread") FaultOnTheWindowThreadWhenTold();
+  if (chosen_failure == "memory-in-toolkit") FailInsideTheToolkit();
 }
 
 // The modal box that the report shows, read and closed from a timer that
@@ -49,6 +87,9 @@ void Fail() {
 void AnswerBox(void*) {
   for (Fl_Window* window = Fl::first_window(); window != nullptr; window = Fl::next_window(window)) {
     if (!window->modal()) continue;
+    for (Fl_Window* other = Fl::first_window(); other != nullptr; other = Fl::next_window(other)) {
+      if (other != window && other->visible()) std::printf("behind: %s\n", other->label());
+    }
     std::printf("caption: %s\n", window->label());
     for (int i = 0; i < window->children(); ++i) {
       Fl_Widget* child = window->child(i);
@@ -72,7 +113,7 @@ int main(int argc, char** argv) {
   platform::StartFaultCapture();
   platform::SetFloatingPointMode();
   platform::RegisterStandardControls();
-  Fl::add_timeout(0.02, &AnswerBox);
+  if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
   if (chosen_failure == "early-read") Fail();
   app::InstallFailureReporting();
   app::RunAtProcessLevel(&Body);

@@ -14,6 +14,17 @@
 //                                then OK
 //   probe where TEXT             the screen centre of the control showing
 //                                TEXT in a running main window: "x y"
+//   probe stopped EXE ANSWER     fills the boxes, then faults a thread
+//                                started from here at address 0; while the
+//                                failure box is up, whether the windows are
+//                                enabled and whether keys and presses sent
+//                                to them changed a box; then answers the
+//                                box (ok, boxclose) or the main window
+//                                (close, logoff)
+//   probe sentpress EXE          a press sent from here that overflows:
+//                                the warning, up by the time the press's
+//                                message comes back; then a press that
+//                                does not: its own result, no box
 #include <windows.h>
 #include <psapi.h>
 #include <shellapi.h>
@@ -296,6 +307,168 @@ int AnswerMessageBox() {
   return 0;
 }
 
+std::vector<HWND> EditsOf(HWND form) {
+  std::vector<HWND> boxes;
+  EnumChildWindows(form, &CollectBox, reinterpret_cast<LPARAM>(&boxes));
+  std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) { return ScreenRect(a).top < ScreenRect(b).top; });
+  return boxes;
+}
+
+BOOL CALLBACK FindButton(HWND child, LPARAM found) {
+  if (ClassOf(child) != L"Button") return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
+}
+
+HWND ButtonOf(HWND form) {
+  HWND button = nullptr;
+  EnumChildWindows(form, &FindButton, reinterpret_cast<LPARAM>(&button));
+  return button;
+}
+
+void SetText(HWND hwnd, const wchar_t* text) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &ignored);
+}
+
+std::wstring TextsOf(const std::vector<HWND>& boxes) {
+  std::vector<std::wstring> texts;
+  for (HWND box : boxes) texts.push_back(TextOf(box));
+  return Joined(texts);
+}
+
+// A message box of the process, shown or about to be: it answers messages
+// slightly before it is visible.
+struct AnyBox {
+  DWORD process;
+  HWND box = nullptr;
+};
+
+BOOL CALLBACK FindBoxOfProcess(HWND hwnd, LPARAM data) {
+  auto& search = *reinterpret_cast<AnyBox*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  if (process != search.process || ClassOf(hwnd) != L"#32770") return TRUE;
+  search.box = hwnd;
+  return FALSE;
+}
+
+HWND BoxOf(DWORD process) {
+  AnyBox search{process};
+  EnumWindows(&FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
+  return search.box;
+}
+
+std::wstring BoxText(HWND box) {
+  BoxParts parts;
+  EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+  return parts.text;
+}
+
+// Whether a press sent from here (as screen readers and automation press
+// buttons) gets its own answer: an overflow warns while the press is
+// handled, and the next press is answered with its own result and no box.
+int SendPresses(const PROCESS_INFORMATION& started) {
+  const ProcessWindows found = WaitForMainWindow(started);
+  if (found.form == nullptr) {
+    Report(L"window", L"none");
+    ReportExit(started);
+    return 0;
+  }
+  const std::vector<HWND> edits = EditsOf(found.form);
+  HWND button = ButtonOf(found.form);
+  if (edits.size() != 4 || button == nullptr) {
+    Report(L"controls", L"missing");
+    TerminateProcess(started.hProcess, 99);
+    return 0;
+  }
+  SetText(edits[0], L"1e300");
+  SetText(edits[1], L"1e10");
+  SetText(edits[2], L"1");
+  SetText(edits[3], L"5");
+  // The warning must be up by the time the press's message comes back,
+  // before anything else is asked of the program.
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &ignored);
+  HWND warning = BoxOf(started.dwProcessId);
+  Report(L"current", TextOf(edits[3]));
+  Report(L"warning", warning != nullptr ? BoxText(warning) : L"none");
+  if (warning != nullptr) {
+    SendMessageTimeoutW(warning, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+    for (DWORD waited = 0; waited < kPatience && BoxOf(started.dwProcessId) != nullptr; waited += 20) Sleep(20);
+  }
+  SetText(edits[0], L"220");
+  SetText(edits[1], L"50");
+  SetText(edits[2], L"1");
+  const bool answered = SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &ignored) != 0;
+  Report(L"next_press", answered ? L"answered" : L"not answered");
+  Report(L"next_current", TextOf(edits[3]));
+  Sleep(300);
+  Report(L"next_box", BoxOf(started.dwProcessId) != nullptr ? L"shown" : L"none");
+  PostMessageW(found.form, WM_CLOSE, 0, 0);
+  ReportExit(started);
+  return 0;
+}
+
+// A fault on a thread that is not the window's, as a thread started from
+// outside at address 0 gives it; then what the stopped program still does.
+int StopByFault(const PROCESS_INFORMATION& started, const std::wstring& answer) {
+  const ProcessWindows found = WaitForMainWindow(started);
+  const std::vector<HWND> edits = found.form != nullptr ? EditsOf(found.form) : std::vector<HWND>{};
+  HWND button = found.form != nullptr ? ButtonOf(found.form) : nullptr;
+  if (edits.size() != 4 || button == nullptr) {
+    Report(L"controls", L"missing");
+    TerminateProcess(started.hProcess, 99);
+    return 0;
+  }
+  SetText(edits[0], L"220");
+  SetText(edits[1], L"50");
+  SetText(edits[2], L"1");
+  SetText(edits[3], L"");
+  HANDLE thread = CreateRemoteThread(started.hProcess, nullptr, 0, nullptr, nullptr, 0, nullptr);
+  Report(L"remote_thread", thread != nullptr ? L"started" : L"failed");
+  if (thread != nullptr) CloseHandle(thread);
+  HWND box = nullptr;
+  for (DWORD waited = 0; waited < kPatience; waited += 20) {
+    box = WindowsOf(started.dwProcessId).box;
+    if (box != nullptr) break;
+    Sleep(20);
+  }
+  Report(L"box", box != nullptr ? BoxText(box) : L"none");
+  Report(L"main_window", IsWindowEnabled(found.form) ? L"enabled" : L"disabled");
+  if (found.application != nullptr) {
+    Report(L"application_window", IsWindowEnabled(found.application) ? L"enabled" : L"disabled");
+  }
+  // Keys into the voltage box and presses of the button, each way they
+  // can come: posted input, a posted press, a press sent from here.
+  PostMessageW(edits[0], WM_KEYDOWN, '9', 0x000A0001);
+  PostMessageW(edits[0], WM_CHAR, '9', 0x000A0001);
+  PostMessageW(edits[0], WM_KEYUP, '9', 0xC00A0001);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  PostMessageW(button, BM_CLICK, 0, 0);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+  Sleep(300);
+  Report(L"boxes", TextsOf(edits));
+  Report(L"window_still", IsWindowVisible(found.form) ? L"shown" : L"hidden");
+  HWND still_box = WindowsOf(started.dwProcessId).box;
+  Report(L"box_still", still_box == box && box != nullptr ? L"shown" : L"gone");
+  if (answer == L"ok" && box != nullptr) {
+    SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+  } else if (answer == L"boxclose" && box != nullptr) {
+    PostMessageW(box, WM_CLOSE, 0, 0);
+  } else if (answer == L"close") {
+    PostMessageW(found.form, WM_CLOSE, 0, 0);
+  } else if (answer == L"logoff") {
+    DWORD_PTR may_end = 0;
+    SendMessageTimeoutW(found.form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &may_end);
+    SendMessageTimeoutW(found.form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+  ReportExit(started);
+  return 0;
+}
+
 int ReportBoxes() {
   std::vector<HWND> boxes;
   if (HWND form = FindWindowW(L"LedcalcForm", nullptr)) {
@@ -323,7 +496,9 @@ int main() {
   }
   const std::wstring mode = arguments[1];
   if (mode == L"where") return ReportWhere(arguments[2]);
-  const std::wstring command_line = L"\"" + std::wstring(arguments[2]) + L"\" " + (count > 3 ? arguments[3] : L"");
+  // The answer of "stopped" is the probe's, not the program's.
+  const bool program_arguments = count > 3 && mode != L"stopped";
+  const std::wstring command_line = L"\"" + std::wstring(arguments[2]) + L"\" " + (program_arguments ? arguments[3] : L"");
   PROCESS_INFORMATION started{};
   const ULONGLONG start_time = GetTickCount64();
   if (!Start(command_line, started)) {
@@ -333,5 +508,7 @@ int main() {
   if (mode == L"info") return WatchInformationBox(started);
   if (mode == L"logoff") return EndSession(started);
   if (mode == L"startup") return MeasureStartup(started, start_time);
+  if (mode == L"sentpress") return SendPresses(started);
+  if (mode == L"stopped") return StopByFault(started, count > 3 ? arguments[3] : L"ok");
   return WatchMainWindow(started);
 }

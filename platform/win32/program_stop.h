@@ -1,0 +1,11 @@
+// The program stopped for a failure report: its windows answer the system
+// and draw themselves, and nothing else.
+#pragma once
+
+namespace platform::win32 {
+
+bool ProgramStopped();
+// A close request or the end of the session while the program is stopped.
+[[noreturn]] void EndStoppedProgram();
+
+}  // namespace platform::win32
