@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 runtime=(libfltk1.3 libfontconfig1 libx11-6)
 # ...and the headers and link names of what it links by name. Their own
 # dependencies (GL, the build tools) are not needed to build it.
-development=(libfltk1.3-dev libx11-dev libfontconfig-dev x11proto-dev)
+development=(libfltk1.3-dev libx11-dev libfontconfig-dev libxft-dev libfreetype-dev x11proto-dev)
 
 root=$PWD/build/arm64-root
 state=$PWD/build/arm64-packages
