@@ -3,8 +3,8 @@
 # text in pieces (xclip does above about 1 MiB), by Ctrl+V and by a middle
 # click on the primary selection. A paste up to the limit arrives whole and
 # the box still types; above it a warning box owned by the main window
-# refuses it and the box keeps its text. Each case ends with a press that
-# computes. Usage: paste_process_test.sh LEDCALC CLOSE-REQUEST
+# refuses it and the box keeps its text; an owner that stops answering
+# costs the paste only. Each case ends with a press that computes. Usage: paste_process_test.sh LEDCALC CLOSE-REQUEST
 set -uo pipefail
 ledcalc=$1
 close_request=$2
@@ -69,9 +69,10 @@ press_computes() {
   [ "$(cat "$work/current")" = "32.4676" ] || fail "$2: the press after the paste gave '$(cat "$work/current")'"
 }
 
-# paste_case NAME SIZE SELECTION (clipboard: Ctrl+V, primary: middle click)
+# paste_case NAME SIZE SELECTION [stalled] (clipboard: Ctrl+V, primary: a
+# middle click; stalled: the owner stops answering before the paste)
 paste_case() {
-  local name=$1 size=$2 selection=$3
+  local name=$1 size=$2 selection=$3 stalled=${4:-}
   echo "--- $name"
   head -c "$size" /dev/zero | tr '\0' '7' >"$work/offered"
   "$ledcalc" &
@@ -82,13 +83,17 @@ paste_case() {
   xdotool mousemove --window "$form" "${voltage_box[@]}" click 1
   xdotool type --delay 20 "12"
   offer "$selection" "$work/offered"
+  [ -n "$stalled" ] && kill -STOP "$owner"
   if [ "$selection" = clipboard ]; then
     xdotool key ctrl+v
   else
     xdotool mousemove --window "$form" "${voltage_box[@]}" click 2
   fi
   local warning=""
-  if [ "$size" -gt $((16 << 20)) ]; then
+  if [ -n "$stalled" ]; then
+    sleep 4  # the window waits 3 s for a silent owner, then goes on
+    printf '12' >"$work/expected"
+  elif [ "$size" -gt $((16 << 20)) ]; then
     if warning=$(other_window "$form"); then
       local owner_hint
       owner_hint=$(xprop -id "$warning" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
@@ -104,7 +109,7 @@ paste_case() {
   fi
   xdotool type --delay 20 "3"
   printf '3' >>"$work/expected"
-  kill "$owner" 2>/dev/null
+  kill -KILL "$owner" 2>/dev/null
   wait "$owner" 2>/dev/null
   kill -0 "$pid" 2>/dev/null || { fail "$name: the window died"; wait "$pid"; return; }
   box_text_to "$form" "${voltage_box[@]}" "$work/box"
@@ -124,6 +129,7 @@ paste_case() {
 paste_case "1.1 MiB by Ctrl+V, sent in pieces" $((1100 << 10)) clipboard
 paste_case "20 MiB by Ctrl+V: above the limit" $((20 << 20)) clipboard
 paste_case "1.1 MiB primary selection by a middle click" $((1100 << 10)) primary
+paste_case "an owner that stops answering: the paste gives up, typing goes on" 3 clipboard stalled
 
 [ "$failures" -eq 0 ] && echo "all paste checks passed"
 exit $((failures > 0))
