@@ -189,12 +189,12 @@ TEST(CurrentChainConvenience, RunsTheSameChain) {
 TEST(CurrentCalculator, EachPressShowsItsOwnTextsAndAnOverflowKeepsTheLast) {
   CurrentCalculator calculator;
   InstallLinkRoutines();
-  EXPECT_EQ(calculator.Press("220", "50", "0.47"), "32.4676");
+  EXPECT_EQ(calculator.Press("220", "50", "0.47").View(), "32.4676");
   const Text& shown = calculator.Press("230", "50", "1");
-  EXPECT_EQ(shown, "72.22");
+  EXPECT_EQ(shown.View(), "72.22");
   EXPECT_THROW(calculator.Press("1e300", "1e10", "1"), Exception);
-  EXPECT_EQ(shown, "72.22");
-  EXPECT_EQ(calculator.Press("", "50", "1"), "0") << "an empty text reads as zero";
+  EXPECT_EQ(shown.View(), "72.22");
+  EXPECT_EQ(calculator.Press("", "50", "1").View(), "0") << "an empty text reads as zero";
   UninstallLinkRoutines();
 }
 
