@@ -15,20 +15,7 @@ traced_calls=open,openat,creat,mkdir,rename,unlink,chmod
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-first_window() {
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --class ledcalc 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-
-wait_for_exit() {
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || { wait "$1"; return; }; sleep 0.05; done
-  fail "the program did not end"
-  kill "$1"
-}
+source "$(dirname "$0")/window_lookup.sh"
 
 check_trace() {
   local writes
@@ -41,7 +28,7 @@ check_trace() {
 echo "--- the main window: typing, a press, the close box"
 HOME="$work/home" strace -f -qq -o "$work/main.trace" -e trace=$traced_calls "$ledcalc" &
 pid=$!
-if form=$(first_window); then
+if form=$(first_window 200); then
   xdotool windowfocus --sync "$form"
   xdotool type --delay 20 "220"
   xdotool key Tab
@@ -52,6 +39,7 @@ if form=$(first_window); then
   sleep 0.3
   "$close_request" "$form"
   wait_for_exit "$pid"
+  [ "$exit_code" = running ] && fail "the program did not end"
   grep -q 'openat(.*"/proc/self/cmdline"' "$work/main.trace" || fail "the trace saw no call of the program"
   check_trace "the main window" "$work/main.trace"
 else
@@ -62,9 +50,10 @@ fi
 echo "--- the information box"
 HOME="$work/home" strace -f -qq -o "$work/info.trace" -e trace=$traced_calls "$ledcalc" /ih &
 pid=$!
-if box=$(first_window); then
+if box=$(first_window 200); then
   xdotool windowfocus --sync "$box" key Tab key Return
   wait_for_exit "$pid"
+  [ "$exit_code" = running ] && fail "the program did not end"
   check_trace "the information box" "$work/info.trace"
 else
   fail "no information box under strace"

@@ -17,14 +17,7 @@ button=(325 275)
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-main_window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --class ledcalc 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
+source "$(dirname "$0")/window_lookup.sh"
 
 # A visible window of the program other than the main one, within 5 s.
 other_window() {
@@ -78,7 +71,7 @@ paste_case() {
   "$ledcalc" &
   local pid=$!
   local form
-  form=$(main_window) || { fail "$name: no main window"; kill "$pid"; return; }
+  form=$(first_window) || { fail "$name: no main window"; kill "$pid"; return; }
   xdotool windowfocus --sync "$form"
   xdotool mousemove --window "$form" "${voltage_box[@]}" click 1
   xdotool type --delay 20 "12"

@@ -20,33 +20,7 @@ start_virtual_display || exit 1
 openbox_pid=""
 trap '[ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null; stop_virtual_display' EXIT
 
-caption_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-
-# The first visible window of the program with this caption, within 5 s.
-window_captioned() {
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --class ledcalc 2>/dev/null); do
-      [ "$(caption_of "$id")" = "$1" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.05
-  done
-  return 1
-}
-
-# Waits up to 5 s for the process to end and sets exit_code to its exit
-# code, or to "running" (and stops it).
-wait_for_exit() {
-  for _ in $(seq 100); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      wait "$1"
-      exit_code=$?
-      return
-    fi
-    sleep 0.05
-  done
-  exit_code=running
-  kill "$1"
-}
+source "$(dirname "$0")/window_lookup.sh"
 
 # "x y width height" of a window on the screen.
 geometry_of() {
@@ -61,12 +35,6 @@ screenshot() {
   [ -n "${LEDCALC_SCREENSHOT:-}" ] || return 0
   xdotool mousemove 1000 750
   import -window root "$(dirname "$LEDCALC_SCREENSHOT")/$1"
-}
-
-box_text() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1 key ctrl+a ctrl+c
-  sleep 0.1
-  xclip -o -selection clipboard 2>/dev/null
 }
 
 # Openbox centres the caption in the title bar, between the window icon and
