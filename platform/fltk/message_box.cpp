@@ -1,9 +1,9 @@
 // A message box of this backend's own: FLTK's boxes open at the mouse
 // pointer with an icon of their own; this one is centred on the screen,
 // shows the text as it is ("@" and "&" included), draws the Windows icons
-// only when asked, is wide enough for its caption, keeps its owner from
-// input while it is up, and is closed by its OK button, Enter, Escape or
-// the close box.
+// only when asked, is wide enough for its caption, grows with the display's
+// scale as the main window does, keeps its owner from input while it is up,
+// and is closed by its OK button, Enter, Escape or the close box.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fltk/device_scale.h"
 #include "platform/fltk/x11_hints.h"
 #include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_encoding.h"
@@ -37,9 +38,9 @@ constexpr int kTitleBarButtonsRoom = 2 * 3 * 20;
 
 class MessageText final : public Fl_Widget {
  public:
-  MessageText(int x, int y, int w, int h, const std::string& utf8) : Fl_Widget(x, y, w, h) {
+  MessageText(int x, int y, int w, int h, const std::string& utf8, int font_size) : Fl_Widget(x, y, w, h) {
     copy_label(utf8.c_str());
-    labelsize(FL_NORMAL_SIZE);
+    labelsize(font_size);
   }
 
  protected:
@@ -52,24 +53,26 @@ class MessageText final : public Fl_Widget {
 
 class MessageIconGlyph final : public Fl_Widget {
  public:
-  MessageIconGlyph(int x, int y, MessageIcon icon) : Fl_Widget(x, y, kIconSide, kIconSide), icon_(icon) {}
+  MessageIconGlyph(int x, int y, int side, MessageIcon icon) : Fl_Widget(x, y, side, side), icon_(icon) {}
 
  protected:
+  // Drawn on a grid of kIconSide steps, whatever the side it is given.
   void draw() override {
+    const auto at = [this](int steps) { return steps * w() / kIconSide; };
     if (icon_ == MessageIcon::Error) {
       fl_color(fl_rgb_color(204, 0, 0));
       fl_pie(x(), y(), w(), h(), 0, 360);
       fl_color(FL_WHITE);
-      fl_line_style(FL_SOLID, 4);
-      fl_line(x() + 10, y() + 10, x() + 21, y() + 21);
-      fl_line(x() + 21, y() + 10, x() + 10, y() + 21);
+      fl_line_style(FL_SOLID, at(4));
+      fl_line(x() + at(10), y() + at(10), x() + at(21), y() + at(21));
+      fl_line(x() + at(21), y() + at(10), x() + at(10), y() + at(21));
       fl_line_style(0);
     } else {
       fl_color(fl_rgb_color(255, 204, 0));
-      fl_polygon(x() + w() / 2, y() + 1, x() + w() - 1, y() + h() - 2, x(), y() + h() - 2);
+      fl_polygon(x() + w() / 2, y() + at(1), x() + w() - at(1), y() + h() - at(2), x(), y() + h() - at(2));
       fl_color(FL_BLACK);
-      fl_rectf(x() + w() / 2 - 2, y() + 10, 4, 11);
-      fl_rectf(x() + w() / 2 - 2, y() + 24, 4, 4);
+      fl_rectf(x() + w() / 2 - at(2), y() + at(10), at(4), at(11));
+      fl_rectf(x() + w() / 2 - at(2), y() + at(24), at(4), at(4));
     }
   }
 
@@ -169,31 +172,37 @@ void ShowMessageBox(const Window* owner, std::string_view text, std::string_view
   fltk::OpenDisplay();
   const std::string utf8 = fltk::Cp1251ToUtf8(text);
   const std::string title = caption.empty() ? std::string(kErrorCaption) : fltk::Cp1251ToUtf8(caption);
+  const DisplayScale& scale = fltk::DeviceScale();
+  const int margin = scale.ToDevice(kMargin);
+  const int icon_side = scale.ToDevice(kIconSide);
+  const int button_w = scale.ToDevice(kButtonWidth);
+  const int button_h = scale.ToDevice(kButtonHeight);
+  const int font_size = scale.FontToDevice(FL_NORMAL_SIZE);
 
-  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  fl_font(FL_HELVETICA, font_size);
   int text_w = 0;
   int text_h = 0;
   fl_measure(utf8.c_str(), text_w, text_h, 0);
-  if (text_w > kWidestText) {
-    text_w = kWidestText;
+  if (text_w > scale.ToDevice(kWidestText)) {
+    text_w = scale.ToDevice(kWidestText);
     fl_measure(utf8.c_str(), text_w, text_h, 0);
   }
-  fl_font(kCaptionFace, kCaptionSize);
+  fl_font(kCaptionFace, scale.FontToDevice(kCaptionSize));
   const int caption_w = static_cast<int>(fl_width(title.c_str()) + 0.999);
-  const int icon_room = icon == MessageIcon::None ? 0 : kIconSide + kMargin;
-  const int content_h = std::max(text_h, icon == MessageIcon::None ? 0 : kIconSide);
-  const int window_w = std::max({kMargin + icon_room + text_w + kMargin, kButtonWidth + 2 * kMargin,
-                                 caption_w + kTitleBarButtonsRoom});
-  const int window_h = kMargin + content_h + kMargin + kButtonHeight + kMargin;
+  const int icon_room = icon == MessageIcon::None ? 0 : icon_side + margin;
+  const int content_h = std::max(text_h, icon == MessageIcon::None ? 0 : icon_side);
+  const int window_w = std::max({margin + icon_room + text_w + margin, button_w + 2 * margin,
+                                 caption_w + scale.ToDevice(kTitleBarButtonsRoom)});
+  const int window_h = margin + content_h + margin + button_h + margin;
 
   Fl_Group::current(nullptr);
   MessageWindow window(window_w, window_h);
   window.copy_label(title.c_str());
   window.xclass("ledcalc");
-  if (icon != MessageIcon::None) new MessageIconGlyph(kMargin, kMargin, icon);
-  new MessageText(kMargin + icon_room, kMargin + (content_h - text_h) / 2, text_w, text_h, utf8);
-  auto* ok = new Fl_Button((window_w - kButtonWidth) / 2, window_h - kMargin - kButtonHeight, kButtonWidth,
-                           kButtonHeight, "OK");
+  if (icon != MessageIcon::None) new MessageIconGlyph(margin, margin, icon_side, icon);
+  new MessageText(margin + icon_room, margin + (content_h - text_h) / 2, text_w, text_h, utf8, font_size);
+  auto* ok = new Fl_Button((window_w - button_w) / 2, window_h - margin - button_h, button_w, button_h, "OK");
+  ok->labelsize(font_size);
   ok->callback(&CloseBox, &window);
   window.end();
   window.callback(&CloseBox, &window);
