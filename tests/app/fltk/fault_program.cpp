@@ -1,7 +1,5 @@
-// The failure report's test program on Linux: it starts like ledcalc (the
-// fault capture, the floating-point mode, the standard controls, the report
-// installed at step 3, the body at the process level), then fails in the
-// way that its argument names. Whatever box ends the run is read from
+// The failure report's test program on Linux: it starts as ledcalc does
+// (app::StartAndRun), then fails in the way that its argument names. Whatever box ends the run is read from
 // inside (the captions of the windows still shown behind it, its caption
 // and text go to standard output) and answered with OK; only the box of a
 // fault that the test sets off while the window is up is left for it to
@@ -17,11 +15,8 @@
 #include <string_view>
 #include <thread>
 
-#include "app/failure/process_level.h"
-#include "app/failure/reporting.h"
 #include "app/window/program.h"
-#include "platform/fault_capture.h"
-#include "platform/process.h"
+#include "app/window/start_up.h"
 
 namespace {
 
@@ -110,12 +105,9 @@ void Body() { Fail(); }
 
 int main(int argc, char** argv) {
   chosen_failure = argc > 1 ? argv[1] : "";
-  platform::StartFaultCapture();
-  platform::SetFloatingPointMode();
-  platform::RegisterStandardControls();
-  if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
-  if (chosen_failure == "early-read") Fail();
-  app::InstallFailureReporting();
-  app::RunAtProcessLevel(&Body);
+  app::StartAndRun(&Body, [] {
+    if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
+    if (chosen_failure == "early-read") Fail();
+  });
   return 0;
 }
