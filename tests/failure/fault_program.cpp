@@ -192,7 +192,7 @@ void Fail(std::string_view failure) {
 }
 
 void ProgramBody() {
-  if (chosen_failure == "after-removal") {
+  if (chosen_failure == "read-bad-pointer-after-removal") {
     app::RemoveFailureReporting();
     ReadBadPointer();
   }
@@ -205,7 +205,7 @@ void ProgramBody() {
 int main(int argc, char** argv) {
   chosen_failure = argc > 1 ? argv[1] : "";
   app::StartAndRun(&ProgramBody, [] {
-    if (chosen_failure == "before-install") AskForImpossibleMemory();
+    if (chosen_failure == "out-of-memory-before-install") AskForImpossibleMemory();
   });
   return 0;
 }

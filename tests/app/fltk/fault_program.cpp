@@ -67,14 +67,16 @@ void FailInsideTheToolkit() {
 }
 
 void Fail() {
-  if (chosen_failure == "read" || chosen_failure == "early-read") std::printf("%d\n", ReadBadPointer());
-  if (chosen_failure == "write") WriteBadPointer();
-  if (chosen_failure == "divide") std::printf("%d\n", DivideByZero());
-  if (chosen_failure == "stack") std::printf("%d\n", Recurse(0));
-  if (chosen_failure == "memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
+  if (chosen_failure == "read-bad-pointer" || chosen_failure == "read-bad-pointer-before-install") {
+    std::printf("%d\n", ReadBadPointer());
+  }
+  if (chosen_failure == "write-bad-pointer") WriteBadPointer();
+  if (chosen_failure == "divide-by-zero") std::printf("%d\n", DivideByZero());
+  if (chosen_failure == "stack-overflow") std::printf("%d\n", Recurse(0));
+  if (chosen_failure == "out-of-memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
   if (chosen_failure == "thread") FaultOnAnotherThreadWhenTold();
   if (chosen_failure == "window-thread") FaultOnTheWindowThreadWhenTold();
-  if (chosen_failure == "memory-in-toolkit") FailInsideTheToolkit();
+  if (chosen_failure == "out-of-memory-in-toolkit") FailInsideTheToolkit();
 }
 
 // The modal box that the report shows, read and closed from a timer that
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
   chosen_failure = argc > 1 ? argv[1] : "";
   app::StartAndRun(&Body, [] {
     if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
-    if (chosen_failure == "early-read") Fail();
+    if (chosen_failure == "read-bad-pointer-before-install") Fail();
   });
   return 0;
 }
