@@ -8,40 +8,30 @@
 
 #include "calc/current_chain.h"
 #include "calc/links.h"
-#include "calc/values.h"
+#include "calc/text_boxes.h"
 
 namespace {
 
-struct InputBox {
-  calc::Text text;
-  void CurrentText(calc::TData& value) { calc::MakeStr(value, text); }
-  calc::TPointLink Link() { return calc::MakeLink(calc::Operation<&InputBox::CurrentText>, this, 0); }
-};
-
-struct OutputBox {
-  calc::Text text;
-  void ShowValue(calc::TData& event) { text = calc::ReadStr(event, calc::TPointLink{}, calc::Text()); }
-  calc::TPointLink Link() { return calc::MakeLink(calc::Operation<&OutputBox::ShowValue>, this, 0); }
-};
-
 void PressShown(benchmark::State& state) {
-  InputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
-  OutputBox current;
-  calc::CurrentChain chain(voltage.Link(), frequency.Link(), capacitance.Link(), current.Link());
+  calc::InputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
+  calc::OutputBox current;
+  calc::CurrentChain chain(voltage.CurrentTextLink(), frequency.CurrentTextLink(), capacitance.CurrentTextLink(),
+                           current.ShowValueLink());
   calc::InstallLinkRoutines();
   for (auto _ : state) {
     chain.Press();
-    benchmark::DoNotOptimize(current.text);
+    benchmark::DoNotOptimize(current.ShownText());
   }
   calc::UninstallLinkRoutines();
-  if (current.text != "32.4676") state.SkipWithError("wrong current");
+  if (current.ShownText() != "32.4676") state.SkipWithError("wrong current");
 }
 BENCHMARK(PressShown);
 
 // The four steps alone: the output box left unconnected, so no result text.
 void PressStepsOnly(benchmark::State& state) {
-  InputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
-  calc::CurrentChain chain(voltage.Link(), frequency.Link(), capacitance.Link(), calc::TPointLink{});
+  calc::InputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
+  calc::CurrentChain chain(voltage.CurrentTextLink(), frequency.CurrentTextLink(), capacitance.CurrentTextLink(),
+                           calc::TPointLink{});
   calc::InstallLinkRoutines();
   for (auto _ : state) {
     chain.Press();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/cli/current_calculator.h"
+#include "calc/current_calculator.h"
 #include "calc/links.h"
 #include "fuzz/number_text_checks.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
   }
 
-  static ledcalc::cli::CurrentCalculator calculator;
+  static calc::CurrentCalculator calculator;
   try {
     fuzz::CheckShownNumber(calculator.Press(fields[0], fields[1], fields[2]).View());
   } catch (const calc::Exception& failure) {

@@ -17,6 +17,9 @@ start_virtual_display
 build/bench/bench/window/start_to_paint_bench build/bench/app/window/ledcalc \
   build/bench/bench/window/xlib_reference build/bench/bench/window/fltk_reference \
   --benchmark_min_time=0.001 --benchmark_repetitions=1
+# The smallest paste only: the large ones are the real run's.
+build/bench/bench/window/paste_bench build/bench/app/window/ledcalc build/bench/bench/window/fltk_reference \
+  --benchmark_filter='/3/'
 stop_virtual_display
 
 bench/cli_throughput.sh 2000

@@ -21,7 +21,10 @@ start_virtual_display() {
   return 1
 }
 
+# Safe to call twice (a script's own stop, then its EXIT trap).
 stop_virtual_display() {
-  [ -n "${VIRTUAL_DISPLAY_PID:-}" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
-  return 0
+  if [ -n "${VIRTUAL_DISPLAY_PID:-}" ]; then
+    kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    VIRTUAL_DISPLAY_PID=
+  fi
 }

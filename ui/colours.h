@@ -8,6 +8,7 @@ namespace ui {
 
 using TColour = std::uint32_t;
 
+inline constexpr TColour kBlack = 0x00000000;
 inline constexpr TColour clBtnFace = 0xFF00000F;
 inline constexpr TColour clWindow = 0xFF000005;
 inline constexpr TColour clBtnHighlight = 0xFF000014;

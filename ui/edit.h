@@ -8,6 +8,7 @@
 
 #include "calc/data.h"
 #include "calc/text.h"
+#include "ui/justification.h"
 #include "ui/vk_win.h"
 
 namespace ui {
@@ -23,10 +24,11 @@ class TVKEdit : public TVKWin {
   explicit TVKEdit(TVKWin* parent);
 
   calc::Text StartText;
-  std::uint8_t Justification = 0;  // 0 left, 1 right, 2 centre
+  std::uint8_t Justification = kJustifyLeft;
   bool MaskInput = false;
   bool InputLocked = false;
-  std::int32_t TextLimit = 0;  // 0: the platform's largest
+  static constexpr std::int32_t kLargestTextLimit = 0;  // the platform's largest
+  std::int32_t TextLimit = kLargestTextLimit;
   bool ClearOnEnter = true;
   TValueReader ValueReader;  // ReadBoxText with the box itself
 

@@ -9,6 +9,7 @@
 
 namespace ui {
 
+inline constexpr std::uint8_t kStyleRegular = 0;
 inline constexpr std::uint8_t kStyleBold = 1 << 0;
 inline constexpr std::uint8_t kStyleItalic = 1 << 1;
 inline constexpr std::uint8_t kStyleUnderline = 1 << 2;

@@ -1,23 +1,29 @@
 #include "ui/frame_styles.h"
 
+#include <array>
+
 namespace ui {
 
 namespace {
 
-// Caption, sizing frame, minimise box, maximise box; raised frame, tool
-// window, window edge, sunken client area.
-constexpr std::array<platform::FrameLook, 10> kFrameStyles{{
-    {false, false, false, false, false, false, false, false},  // 0 no title bar, no frame
-    {true, false, true, false, false, false, false, false},    // 1 fixed, minimise box
-    {true, true, true, true, false, false, false, false},      // 2 sizeable
-    {true, false, false, false, false, false, true, false},    // 3 fixed dialog, close box only
-    {true, false, false, false, false, true, false, false},    // 4 fixed tool window
-    {true, true, false, false, false, true, false, false},     // 5 sizeable tool window
-    {false, false, false, false, true, false, false, false},   // 6 raised frame
-    {false, true, false, false, false, true, false, false},    // 7 sizing frame
-    {false, false, false, false, true, false, false, true},    // 8 raised frame, sunken client
-    {false, true, false, false, false, false, false, true},    // 9 sizing frame, sunken client
-}};
+using FrameStyleTable = std::array<platform::FrameLook, kFrameStyleCount>;
+
+constexpr FrameStyleTable MakeFrameStyleTable() {
+  FrameStyleTable styles{};
+  styles[kNoFrame] = {};
+  styles[kFixedFrame] = {.Caption = true, .MinimiseBox = true};
+  styles[kSizeableFrame] = {.Caption = true, .SizingFrame = true, .MinimiseBox = true, .MaximiseBox = true};
+  styles[kFixedDialogFrame] = {.Caption = true, .WindowEdge = true};
+  styles[kFixedToolFrame] = {.Caption = true, .ToolWindow = true};
+  styles[kSizeableToolFrame] = {.Caption = true, .SizingFrame = true, .ToolWindow = true};
+  styles[kRaisedFrame] = {.RaisedFrame = true};
+  styles[kSizingFrame] = {.SizingFrame = true, .ToolWindow = true};
+  styles[kRaisedSunkenFrame] = {.RaisedFrame = true, .SunkenClient = true};
+  styles[kSizingSunkenFrame] = {.SizingFrame = true, .SunkenClient = true};
+  return styles;
+}
+
+constexpr FrameStyleTable kFrameStyles = MakeFrameStyleTable();
 
 }  // namespace
 

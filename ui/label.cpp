@@ -16,7 +16,7 @@ void TVKLabel::Init() {
   label_->SetJustification(static_cast<platform::Justification>(Justification));
   CommonInit();
   SetLabelText(LabelText);
-  if (HoverColour != 0 || HoverUnderline) label_->WatchMouseHover();
+  if (HoverColour != kNoHoverColour || HoverUnderline) label_->WatchMouseHover();
 }
 
 void TVKLabel::SetLabelText(const calc::Text& text) {
@@ -33,7 +33,7 @@ void TVKLabel::SetLabelText(const calc::Text& text) {
 void TVKLabel::MouseEnter() {
   TVKWin::MouseEnter();
   platform::FontSpec font = label_->Font();
-  if (HoverColour != 0) font.TextColour = HoverColour;
+  if (HoverColour != kNoHoverColour) font.TextColour = HoverColour;
   if (HoverUnderline) font.Underline = true;
   label_->SetFont(font);
 }
@@ -41,7 +41,7 @@ void TVKLabel::MouseEnter() {
 void TVKLabel::MouseLeave() {
   TVKWin::MouseLeave();
   platform::FontSpec font = label_->Font();
-  if (HoverColour != 0) font.TextColour = TextFont.TextColor;
+  if (HoverColour != kNoHoverColour) font.TextColour = TextFont.TextColor;
   if (HoverUnderline) font.Underline = false;
   label_->SetFont(font);
 }

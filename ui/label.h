@@ -8,6 +8,7 @@
 #include "calc/data.h"
 #include "calc/text.h"
 #include "ui/colours.h"
+#include "ui/justification.h"
 #include "ui/vk_win.h"
 
 namespace ui {
@@ -19,8 +20,9 @@ class TVKLabel : public TVKWin {
 
   calc::Text LabelText;
   bool SizeToText = false;
-  std::uint8_t Justification = 0;  // 0 left, 1 right, 2 centre; applying it lets the text wrap
-  TColour HoverColour = 0;         // 0: no change
+  std::uint8_t Justification = kJustifyLeft;  // applying it lets the text wrap
+  static constexpr TColour kNoHoverColour = 0;
+  TColour HoverColour = kNoHoverColour;
   bool HoverUnderline = false;
   bool ClickSendsText = false;
 

@@ -55,7 +55,7 @@ void TVKMainForm::Init() {
   Visible = false;
   CommonInit();
   Visible = visible;
-  if (Opacity != 255) form_->SetOpacity(Opacity);
+  if (Opacity != kOpaque) form_->SetOpacity(Opacity);
   if (ClientSized) {
     const platform::Size client = form_->ClientSize();
     form_->SetClientSize(Width > 0 ? Width : client.Width, Height > 0 ? Height : client.Height);
@@ -84,8 +84,8 @@ void TVKMainForm::MousePress(platform::MouseButton button) {
 void TVKMainForm::Shown() {
   if (!shown_before_) {
     shown_before_ = true;
-    if (WindowState == 1) form_->Minimise();
-    if (WindowState == 2) form_->Maximise();
+    if (WindowState == kWindowMinimised) form_->Minimise();
+    if (WindowState == kWindowMaximised) form_->Maximise();
   }
   TVKWin::Shown();
 }

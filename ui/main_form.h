@@ -11,6 +11,7 @@
 #include "calc/data.h"
 #include "calc/text.h"
 #include "platform/window.h"
+#include "ui/frame_styles.h"
 #include "ui/vk_win.h"
 
 namespace ui {
@@ -24,13 +25,18 @@ class TVKMainForm : public TVKWin {
 
   // These take effect as soon as they are given.
   void SetCaption(const calc::Text& caption);
-  void SetFrameStyle(std::uint8_t frame_style);
+  void SetFrameStyle(std::uint8_t frame_style);  // a frame style named in ui/frame_styles.h
   void SetWindowIcon(std::unique_ptr<platform::Icon> icon);
   void SetNoTaskbarEntry(bool no_taskbar_entry);
 
   // Applied at Init, at the first showing or at a close.
-  std::uint8_t Opacity = 255;
-  std::uint8_t WindowState = 0;  // 1 minimised, 2 maximised at the first showing
+  static constexpr std::uint8_t kOpaque = 255;  // less: semi-transparent where the platform can
+  std::uint8_t Opacity = kOpaque;
+  // At the first showing.
+  static constexpr std::uint8_t kWindowAsShown = 0;
+  static constexpr std::uint8_t kWindowMinimised = 1;
+  static constexpr std::uint8_t kWindowMaximised = 2;
+  std::uint8_t WindowState = kWindowAsShown;
   bool DragByClientArea = false;
   bool ClientSized = false;
   calc::Text PositionStore;  // empty: position and size are never stored

@@ -44,17 +44,17 @@ void TVKWin::CommonInit() {
   ApplyFont();
   ApplyTabPosition();
   window.SetEvents(this);
-  // EdgeAlign 0 leaves the window where Left and Top put it.
+  // kNoDocking leaves the window where Left and Top put it.
   window.SetVisible(false);
   window.BringToTop();
   window.SetVisible(Visible);
-  if (EdgeLook == 0) ApplyExtraEdge();
+  if (EdgeLook == kEdgeSunken) ApplyExtraEdge();
 }
 
 void TVKWin::ApplyEdgeLook() {
-  if (EdgeLook == 0) {
+  if (EdgeLook == kEdgeSunken) {
     window_->SetEdge(platform::Edge::Sunken);
-  } else if (EdgeLook == 1 && window_->CurrentEdge() == platform::Edge::Sunken) {
+  } else if (EdgeLook == kEdgeFlat && window_->CurrentEdge() == platform::Edge::Sunken) {
     window_->SetEdge(platform::Edge::Border);
   }
 }
@@ -85,7 +85,7 @@ void TVKWin::ApplyTabPosition() {
   if (TabPosition > 0) {
     window_->SetTabStop(true);
     Root().AddTabStop(*this, TabPosition);
-  } else if (TabPosition == 0) {
+  } else if (TabPosition == kTabStopAsCreated) {
     if (window_->IsTabStop()) Root().AddTabStop(*this, 0);
   } else {
     window_->SetTabStop(false);
@@ -94,10 +94,10 @@ void TVKWin::ApplyTabPosition() {
 
 void TVKWin::ApplyExtraEdge() {
   switch (ExtraEdge) {
-    case 1: window_->SetEdge(platform::Edge::None); break;
-    case 2: window_->SetEdge(platform::Edge::Static); break;
-    case 3: window_->SetEdge(platform::Edge::Raised); break;
-    case 4: window_->SetEdge(platform::Edge::RaisedSunken); break;
+    case kExtraEdgeBorderless: window_->SetEdge(platform::Edge::None); break;
+    case kExtraEdgeStatic: window_->SetEdge(platform::Edge::Static); break;
+    case kExtraEdgeRaised: window_->SetEdge(platform::Edge::Raised); break;
+    case kExtraEdgeRaisedSunken: window_->SetEdge(platform::Edge::RaisedSunken); break;
     default: break;
   }
 }

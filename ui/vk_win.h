@@ -28,20 +28,32 @@ class TVKWin : protected platform::WindowEvents {
   // Common settings: filled by the composition before Init, applied by it.
   std::int32_t Left = 0;
   std::int32_t Top = 0;
-  std::int32_t Width = 0;   // outer size; 0 keeps the window's own
+  std::int32_t Width = 0;  // outer size; 0 keeps the window's own
   std::int32_t Height = 0;
-  std::uint8_t EdgeAlign = 0;  // 0: no docking, the only value in use
-  TColour BackColor = 0;       // copied from the parent at construction
+  static constexpr std::uint8_t kNoDocking = 0;  // the only EdgeAlign in use
+  std::uint8_t EdgeAlign = kNoDocking;
+  TColour BackColor = 0;  // copied from the parent at construction
   TFontRec TextFont;
   bool UseParentFont = false;
   bool TransparentBack = false;
   bool Visible = true;
   bool Enabled = true;
-  std::int32_t CursorId = 0;
-  calc::Text HintText;        // empty: no tooltip
-  std::uint8_t EdgeLook = 2;  // 0 sunken, 1 flat, 2 as created
-  std::uint8_t ExtraEdge = 0;
-  std::int32_t TabPosition = 0;
+  static constexpr std::int32_t kKindsOwnCursor = 0;
+  std::int32_t CursorId = kKindsOwnCursor;  // else a predefined cursor's number
+  calc::Text HintText;                      // empty: no tooltip
+  static constexpr std::uint8_t kEdgeSunken = 0;
+  static constexpr std::uint8_t kEdgeFlat = 1;
+  static constexpr std::uint8_t kEdgeAsCreated = 2;
+  std::uint8_t EdgeLook = kEdgeAsCreated;
+  // Applied over a sunken EdgeLook only.
+  static constexpr std::uint8_t kNoExtraEdge = 0;
+  static constexpr std::uint8_t kExtraEdgeBorderless = 1;
+  static constexpr std::uint8_t kExtraEdgeStatic = 2;
+  static constexpr std::uint8_t kExtraEdgeRaised = 3;
+  static constexpr std::uint8_t kExtraEdgeRaisedSunken = 4;
+  std::uint8_t ExtraEdge = kNoExtraEdge;
+  static constexpr std::int32_t kTabStopAsCreated = 0;  // above: a tab stop at that place; below: none
+  std::int32_t TabPosition = kTabStopAsCreated;
   bool CaptureMouse = false;
   bool FlatStyle = false;
   bool KeysToParentFirst = true;
@@ -80,7 +92,8 @@ class TVKWin : protected platform::WindowEvents {
   void AdoptWindow(std::unique_ptr<platform::Window> window);
   // Hides and frees the window now, as destruction would.
   void ReleaseWindow();
-  // The twelve steps that every kind runs on its freshly made window.
+  // Applies the common settings to the kind's freshly made window, in the
+  // order its body lists them.
   void CommonInit();
 
   // Virtual operations, in slot order. The key operations answer whether

@@ -31,7 +31,7 @@ Fields SplitFields(std::string_view line) {
 
 class Rows {
  public:
-  Rows(CurrentCalculator& calculator, std::FILE* out, std::FILE* err)
+  Rows(calc::CurrentCalculator& calculator, std::FILE* out, std::FILE* err)
       : calculator_(calculator), out_(out), err_(err) {}
 
   // Writes the row's current (or nothing, when it fails) without its LF.
@@ -66,7 +66,7 @@ class Rows {
   bool AnyFailed() const { return any_failed_; }
 
  private:
-  CurrentCalculator& calculator_;
+  calc::CurrentCalculator& calculator_;
   std::FILE* out_;
   std::FILE* err_;
   bool any_failed_ = false;
@@ -74,7 +74,7 @@ class Rows {
 
 }  // namespace
 
-int RunBatch(CurrentCalculator& calculator, std::FILE* in, std::FILE* out, std::FILE* err) {
+int RunBatch(calc::CurrentCalculator& calculator, std::FILE* in, std::FILE* out, std::FILE* err) {
   LineReader reader(in);
   Rows rows(calculator, out, err);
   std::string line;

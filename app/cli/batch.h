@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/cli/current_calculator.h"
+#include "calc/current_calculator.h"
 
 namespace ledcalc::cli {
 
@@ -11,6 +11,6 @@ namespace ledcalc::cli {
 // not have three fields (its output line is empty and the rows go on);
 // kExitProgramFailed at the first read or write error, which ends the run.
 // Out of memory is raised as std::bad_alloc.
-int RunBatch(CurrentCalculator& calculator, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunBatch(calc::CurrentCalculator& calculator, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace ledcalc::cli

@@ -8,10 +8,10 @@
 
 #include "app/cli/batch.h"
 #include "app/cli/binary_streams.h"
-#include "app/cli/current_calculator.h"
 #include "app/cli/exit_codes.h"
 #include "app/cli/number_reading.h"
 #include "app/cli/program_failure.h"
+#include "calc/current_calculator.h"
 #include "calc/exception.h"
 #include "calc/links.h"
 
@@ -57,7 +57,7 @@ int PrintText(const char* text) {
   return EndOutput();
 }
 
-int RunOnce(CurrentCalculator& calculator, const char* voltage, const char* frequency, const char* capacitance) {
+int RunOnce(calc::CurrentCalculator& calculator, const char* voltage, const char* frequency, const char* capacitance) {
   for (const char* value : {voltage, frequency, capacitance}) {
     if (const std::optional<std::string> note = ReadingNote(value)) std::fprintf(stderr, "%s\n", note->c_str());
   }
@@ -79,7 +79,7 @@ int Run(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return kExitUsage;
   }
-  CurrentCalculator calculator;
+  calc::CurrentCalculator calculator;
   // As the window does at the start of its run: pushes and pulls work from here on.
   calc::InstallLinkRoutines();
   if (argc == 4) return RunOnce(calculator, argv[1], argv[2], argv[3]);

@@ -8,6 +8,8 @@
 #include "platform/window.h"
 #include "ui/colours.h"
 #include "ui/font_rec.h"
+#include "ui/frame_styles.h"
+#include "ui/justification.h"
 
 namespace app {
 
@@ -32,9 +34,6 @@ constexpr Font kSans8{"MS Sans Serif", 8, ui::kDefaultCharset};
 constexpr Font kSans10{"MS Sans Serif", 10, ui::kDefaultCharset};
 constexpr Font kArial16{"Arial", 16, ui::kRussianCharset};
 
-constexpr std::uint8_t kSunken = 0;
-constexpr std::uint8_t kFlat = 1;
-
 struct LabelSettings {
   Place At;
   const char* Text;
@@ -44,7 +43,6 @@ struct LabelSettings {
 
 // The instances, in the order they are built.
 constexpr Place kMainForm{0, 0, 663, 695};
-constexpr std::uint8_t kFixedDialogFrame = 3;
 constexpr Place kVoltageEdit{290, 105, 70, 20};
 constexpr Place kFrequencyEdit{290, 155, 70, 20};
 constexpr Place kCapacitanceEdit{290, 210, 70, 20};
@@ -69,26 +67,26 @@ void GiveCommonSettings(ui::TVKWin& element, const Place& at, const Font& font, 
   element.Top = at.Top;
   element.Width = at.Width;
   element.Height = at.Height;
-  element.EdgeAlign = 0;
-  element.TextFont = ui::MakeFontRec(font.Face, font.PointSize, 0, 0, font.Charset);
+  element.EdgeAlign = ui::TVKWin::kNoDocking;
+  element.TextFont = ui::MakeFontRec(font.Face, font.PointSize, ui::kStyleRegular, ui::kBlack, font.Charset);
   element.UseParentFont = false;
   element.Visible = true;
   element.Enabled = true;
-  element.CursorId = 0;
+  element.CursorId = ui::TVKWin::kKindsOwnCursor;
   element.HintText = calc::Text();
   element.EdgeLook = edge_look;
-  element.ExtraEdge = 0;
-  element.TabPosition = 0;
+  element.ExtraEdge = ui::TVKWin::kNoExtraEdge;
+  element.TabPosition = ui::TVKWin::kTabStopAsCreated;
   element.CaptureMouse = false;
 }
 
 ui::TVKMainForm& BuildMainForm(ElementStack& elements) {
   auto& form = elements.Create<ui::TVKMainForm>("MainForm");
   form.SetCaption(texts::kCaption);
-  form.SetFrameStyle(kFixedDialogFrame);
+  form.SetFrameStyle(ui::kFixedDialogFrame);
   form.SetWindowIcon(platform::LoadIconResource("ICON0"));
   form.SetNoTaskbarEntry(false);
-  GiveCommonSettings(form, kMainForm, kSans8, kFlat);
+  GiveCommonSettings(form, kMainForm, kSans8, ui::TVKWin::kEdgeFlat);
   form.BackColor = ui::clBtnFace;
   form.Init();
   return form;
@@ -96,7 +94,7 @@ ui::TVKMainForm& BuildMainForm(ElementStack& elements) {
 
 ui::TVKEdit& BuildEdit(ElementStack& elements, std::string_view name, ui::TVKWin& parent, const Place& at) {
   auto& box = elements.Create<ui::TVKEdit>(name, &parent);
-  GiveCommonSettings(box, at, kSans8, kSunken);
+  GiveCommonSettings(box, at, kSans8, ui::TVKWin::kEdgeSunken);
   box.BackColor = ui::clWindow;
   box.Init();
   return box;
@@ -105,7 +103,7 @@ ui::TVKEdit& BuildEdit(ElementStack& elements, std::string_view name, ui::TVKWin
 ui::TVKButton& BuildCalcButton(ElementStack& elements, ui::TVKWin& parent) {
   auto& button = elements.Create<ui::TVKButton>("CalcButton", &parent);
   button.ButtonText = texts::kCalcButton;
-  GiveCommonSettings(button, kCalcButton, kSans8, kFlat);
+  GiveCommonSettings(button, kCalcButton, kSans8, ui::TVKWin::kEdgeFlat);
   button.FlatStyle = false;
   button.Init();
   return button;
@@ -116,8 +114,8 @@ ui::TVKLabel& BuildLabel(ElementStack& elements, std::string_view name, ui::TVKW
   auto& label = elements.Create<ui::TVKLabel>(name, &parent);
   label.LabelText = settings.Text;
   label.SizeToText = settings.SizeToText;
-  label.Justification = 0;
-  GiveCommonSettings(label, settings.At, settings.TextFont, kFlat);
+  label.Justification = ui::kJustifyLeft;
+  GiveCommonSettings(label, settings.At, settings.TextFont, ui::TVKWin::kEdgeFlat);
   label.BackColor = ui::clBtnFace;
   label.TransparentBack = false;
   label.Init();
@@ -126,7 +124,7 @@ ui::TVKLabel& BuildLabel(ElementStack& elements, std::string_view name, ui::TVKW
 
 ui::TVKImage& BuildCircuitImage(ElementStack& elements, ui::TVKWin& parent) {
   auto& image = elements.Create<ui::TVKImage>("CircuitImage", &parent);
-  GiveCommonSettings(image, kCircuitImage, kSans8, kFlat);
+  GiveCommonSettings(image, kCircuitImage, kSans8, ui::TVKWin::kEdgeFlat);
   image.BackColor = ui::clBtnHighlight;
   image.SizeToPicture = false;
   image.SetPicture(platform::LoadBitmapResource("BITMAP0"));

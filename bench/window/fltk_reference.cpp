@@ -6,9 +6,12 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 
+#include <climits>
+
 int main() {
   Fl_Double_Window window(0, 0, 657, 670, "Расчёт светодиодного драйвера");
   Fl_Input voltage(290, 105, 70, 20);
+  voltage.maximum_size(INT_MAX);  // as in ledcalc: the paste benchmark fills it
   Fl_Input frequency(290, 155, 70, 20);
   Fl_Input capacitance(290, 210, 70, 20);
   Fl_Button press(270, 260, 110, 30, "Расчёт");

@@ -1,13 +1,18 @@
 // A single-line text box on FLTK's input.
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_ask.H>
 
 #include <climits>
 #include <string>
 
 #include "platform/fltk/edges.h"
 #include "platform/fltk/reporting_widget.h"
+#include "platform/fltk/selection_assembly.h"
 #include "platform/fltk/text_encoding.h"
 #include "platform/fltk/widget_window.h"
+#include "platform/fltk/x11_selection.h"
+#include "platform/process.h"
 
 namespace platform::fltk {
 
@@ -23,6 +28,7 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
   }
 
   bool Transparent = false;
+  const Window* Box = nullptr;  // the window that this widget is, owner of the paste warning
 
   void ApplyBack() {}
   void ApplyEdge(Edge edge) { box(BoxOf(edge)); }
@@ -40,6 +46,12 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
 
  protected:
   int OwnHandle(int event) override {
+    // The box takes pastes itself: FLTK's receiver fails on large texts.
+    if (event == FL_KEYBOARD && IsPasteKey()) return Paste(PasteSource::Clipboard);
+    if (event == FL_RELEASE && Fl::event_button() == FL_MIDDLE_MOUSE) {
+      Fl::event_is_click(0);  // no word selection by a later click
+      return Paste(PasteSource::Primary);
+    }
     if (event != FL_FOCUS) return Fl_Input::handle(event);
     // FLTK selects the whole text when the focus arrives by a key; a Windows
     // box given the focus keeps its caret and selection.
@@ -52,11 +64,66 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
 
  private:
   static void Changed(Fl_Widget*, void* data) { static_cast<EditWidget*>(data)->ReportChange(); }
+
+  // Ctrl+V and Shift+Insert, the keys with which FLTK's input pastes.
+  static bool IsPasteKey() {
+    const int modifiers = Fl::event_state() & (FL_META | FL_CTRL | FL_ALT);
+    const bool shift = Fl::event_state(FL_SHIFT) != 0;
+    return (Fl::event_key() == 'v' && modifiers == FL_CTRL) || (Fl::event_key() == FL_Insert && modifiers == 0 && shift);
+  }
+
+  int Paste(PasteSource source) {
+    if (readonly()) {
+      fl_beep();
+      return 1;
+    }
+    if (ProgramOwnsSelection(source)) {
+      Fl::paste(*this, source == PasteSource::Clipboard ? 1 : 0);
+      return 1;
+    }
+    std::string utf8;
+    switch (ReceiveSelectionText(source, kLargestPaste, utf8)) {
+      case Receipt::Text:
+        Insert(utf8);
+        break;
+      case Receipt::TooLarge:
+        WarnOfLargePaste();
+        break;
+      case Receipt::Nothing:
+        break;
+    }
+    return 1;
+  }
+
+  // As a paste that FLTK received itself: the input inserts the event's text.
+  void Insert(std::string& utf8) {
+    char* const text = Fl::e_text;
+    const int length = Fl::e_length;
+    const char* const type = Fl::e_clipboard_type;
+    Fl::e_text = utf8.data();
+    Fl::e_length = static_cast<int>(utf8.size());
+    Fl::e_clipboard_type = Fl::clipboard_plain_text;
+    handle(FL_PASTE);
+    Fl::e_text = text;
+    Fl::e_length = length;
+    Fl::e_clipboard_type = type;
+  }
+
+  void WarnOfLargePaste() {
+    const Fl_Window* main_window = top_window();
+    const char* caption = main_window != nullptr ? main_window->label() : nullptr;
+    const std::string text =
+        "The text is too large to paste: more than " + std::to_string(kLargestPaste >> 20) + " MiB.";
+    ShowMessageBox(Box, text, caption != nullptr ? Utf8ToCp1251(caption) : std::string(), MessageIcon::Warning);
+  }
 };
 
 class FltkEdit final : public WidgetWindow<EditWindow, EditWidget> {
  public:
-  explicit FltkEdit(Window& parent) : WidgetWindow(parent) { SetTabStop(true); }
+  explicit FltkEdit(Window& parent) : WidgetWindow(parent) {
+    SetTabStop(true);
+    widget().Box = this;
+  }
 
   std::string Text() const override { return Utf8ToCp1251(Utf8()); }
 

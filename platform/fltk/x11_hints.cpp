@@ -1,5 +1,7 @@
 #include "platform/fltk/x11_hints.h"
 
+#include "platform/fltk/toolkit_options.h"
+
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -97,7 +99,10 @@ void ChangeState(Fl_Window& window, long action, const char* first, const char* 
 
 }  // namespace
 
-void OpenDisplay() { fl_open_display(); }
+void OpenDisplay() {
+  SetToolkitOptions();
+  fl_open_display();
+}
 
 void ShowWithHints(Fl_Window& window, const std::function<void()>& set_hints) {
   OpenDisplay();

@@ -8,6 +8,7 @@
 
 #include "calc/current_chain.h"
 #include "calc/links.h"
+#include "calc/text_boxes.h"
 #include "calc/values.h"
 #include "tests/calc/test_elements.h"
 
@@ -70,13 +71,13 @@ TEST_F(AllocationTest, HandingATextOnSharesItsBuffer) {
 }
 
 TEST_F(AllocationTest, APressUpToTheOutputAllocatesNothing) {
-  testing::TestInputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
+  InputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
   CurrentChain chain(voltage.CurrentTextLink(), frequency.CurrentTextLink(), capacitance.CurrentTextLink(),
                      TPointLink{});
   const long before = allocations;
   chain.Press();
   EXPECT_EQ(allocations - before, 0) << "only the output box's text may need the heap";
-  EXPECT_EQ(testing::Bits(chain.ScaleStep.StoredResult), 0x40403BDA5119CE08u);
+  EXPECT_EQ(test_support::Bits(chain.ScaleStep.StoredResult), 0x40403BDA5119CE08u);
 }
 
 }  // namespace

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "calc/current_calculator.h"
 #include "calc/exception.h"
 #include "calc/links.h"
+#include "calc/text_boxes.h"
 #include "tests/calc/test_elements.h"
 
 namespace calc {
 namespace {
 
-using testing::Bits;
-using testing::TestButton;
-using testing::TestInputBox;
-using testing::TestOutputBox;
+using test_support::Bits;
+using test_support::TestButton;
 
 // The chain built the way the window's composition builds it: each element
 // its own object, created in the window's interleaved order, configured
@@ -36,17 +36,17 @@ class CurrentChainTest : public ::testing::Test {
   void TearDown() override { UninstallLinkRoutines(); }
 
   void Type(const char* voltage, const char* frequency, const char* capacitance) {
-    voltage_edit.text = voltage;
-    frequency_edit.text = frequency;
-    capacitance_edit.text = capacitance;
+    voltage_edit.SetText(voltage);
+    frequency_edit.SetText(frequency);
+    capacitance_edit.SetText(capacitance);
   }
 
-  TestInputBox voltage_edit, frequency_edit, capacitance_edit;
+  InputBox voltage_edit, frequency_edit, capacitance_edit;
   TVKMath voltage_step, frequency_step, capacitance_step;
   TestButton calc_button;
   TVKHub step_splitter;
   TVKMath scale_step;
-  TestOutputBox current_edit;
+  OutputBox current_edit;
 };
 
 TEST_F(CurrentChainTest, StepsCarryTheirSettings) {
@@ -100,7 +100,7 @@ TEST_F(CurrentChainTest, EachPressComputesTheCurrentWithItsIntermediateDoubles) 
     SCOPED_TRACE(std::string(c.voltage) + " V, " + c.frequency + " Hz, " + c.capacitance + " uF");
     Type(c.voltage, c.frequency, c.capacitance);
     calc_button.Press();
-    EXPECT_EQ(current_edit.text, c.shown);
+    EXPECT_EQ(current_edit.ShownText(), c.shown);
     if (c.r1) {
       EXPECT_EQ(Bits(voltage_step.StoredResult), *c.r1) << "r1";
     }
@@ -119,7 +119,7 @@ TEST_F(CurrentChainTest, EachPressComputesTheCurrentWithItsIntermediateDoubles) 
 TEST_F(CurrentChainTest, OverflowStopsTheChainAtItsStep) {
   Type("220", "50", "0.47");
   calc_button.Press();
-  ASSERT_EQ(current_edit.text, "32.4676");
+  ASSERT_EQ(current_edit.ShownText(), "32.4676");
 
   Type("1e300", "1e10", "1");
   try {
@@ -133,11 +133,11 @@ TEST_F(CurrentChainTest, OverflowStopsTheChainAtItsStep) {
   EXPECT_EQ(Bits(frequency_step.StoredResult), 0x40F0DD8000000000u) << "the overflowing step stored nothing";
   EXPECT_EQ(Bits(capacitance_step.StoredResult), 0x40DFB4E666666667u) << "later steps did not run";
   EXPECT_EQ(Bits(scale_step.StoredResult), 0x40403BDA5119CE08u);
-  EXPECT_EQ(current_edit.text, "32.4676");
+  EXPECT_EQ(current_edit.ShownText(), "32.4676");
 
   Type("230", "50", "1");
   calc_button.Press();
-  EXPECT_EQ(current_edit.text, "72.22") << "the next press computes afresh";
+  EXPECT_EQ(current_edit.ShownText(), "72.22") << "the next press computes afresh";
 }
 
 TEST_F(CurrentChainTest, OverflowInABoxTextStopsBeforeItsStep) {
@@ -145,43 +145,57 @@ TEST_F(CurrentChainTest, OverflowInABoxTextStopsBeforeItsStep) {
   EXPECT_THROW(calc_button.Press(), Exception);
   EXPECT_EQ(Bits(voltage_step.StoredResult), 0x4095966666666667u);
   EXPECT_EQ(Bits(frequency_step.StoredResult), Bits(0.0));
-  EXPECT_EQ(current_edit.text, "");
+  EXPECT_EQ(current_edit.ShownText(), "");
 }
 
 TEST_F(CurrentChainTest, EveryPressRecomputesAllStepsFromTheCurrentTexts) {
   Type("220", "50", "0.47");
   calc_button.Press();
   calc_button.Press();
-  EXPECT_EQ(current_edit.text, "32.4676") << "pressing twice shows the same text";
+  EXPECT_EQ(current_edit.ShownText(), "32.4676") << "pressing twice shows the same text";
 
   voltage_step.StoredResult = frequency_step.StoredResult = capacitance_step.StoredResult = -1;
   scale_step.StoredResult = -1;
-  capacitance_edit.text = "1";
+  capacitance_edit.SetText("1");
   calc_button.Press();
   EXPECT_EQ(Bits(voltage_step.StoredResult), 0x4095966666666667u);
   EXPECT_EQ(Bits(frequency_step.StoredResult), 0x40F0DD8000000000u);
   EXPECT_EQ(Bits(scale_step.StoredResult), 0x4051451EB851EB85u);
-  EXPECT_EQ(current_edit.text, "69.08");
+  EXPECT_EQ(current_edit.ShownText(), "69.08");
 }
 
 TEST_F(CurrentChainTest, NothingRunsBeforeTheLinkRoutinesAreInstalled) {
   UninstallLinkRoutines();
   Type("220", "50", "0.47");
   calc_button.Press();
-  EXPECT_EQ(current_edit.text, "");
+  EXPECT_EQ(current_edit.ShownText(), "");
   EXPECT_EQ(scale_step.StoredResult, 0);
 }
 
 TEST(CurrentChainConvenience, RunsTheSameChain) {
-  TestInputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
-  TestOutputBox current;
+  InputBox voltage{"220"}, frequency{"50"}, capacitance{"0.47"};
+  OutputBox current;
   CurrentChain chain(voltage.CurrentTextLink(), frequency.CurrentTextLink(), capacitance.CurrentTextLink(),
                      current.ShowValueLink());
   InstallLinkRoutines();
   chain.Press();
   UninstallLinkRoutines();
-  EXPECT_EQ(current.text, "32.4676");
+  EXPECT_EQ(current.ShownText(), "32.4676");
   EXPECT_EQ(Bits(chain.FrequencyStep.StoredResult), 0x40F0DD8000000000u);
+}
+
+// The calculator the command line presses: each press types all three texts
+// afresh, and an overflowing press leaves the last shown text in place.
+TEST(CurrentCalculator, EachPressShowsItsOwnTextsAndAnOverflowKeepsTheLast) {
+  CurrentCalculator calculator;
+  InstallLinkRoutines();
+  EXPECT_EQ(calculator.Press("220", "50", "0.47").View(), "32.4676");
+  const Text& shown = calculator.Press("230", "50", "1");
+  EXPECT_EQ(shown.View(), "72.22");
+  EXPECT_THROW(calculator.Press("1e300", "1e10", "1"), Exception);
+  EXPECT_EQ(shown.View(), "72.22");
+  EXPECT_EQ(calculator.Press("", "50", "1").View(), "0") << "an empty text reads as zero";
+  UninstallLinkRoutines();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace calc {
 namespace {
 
-using testing::Bits;
+using test_support::Bits;
 
 class MathStepTest : public ::testing::Test {
  protected:

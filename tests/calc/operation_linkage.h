@@ -2,9 +2,9 @@
 
 #include "calc/links.h"
 
-namespace calc::testing {
+namespace calc::test_support {
 
 TPointLink FirstFileLink();
 TPointLink SecondFileLink();
 
-}  // namespace calc::testing
+}  // namespace calc::test_support

@@ -2,7 +2,7 @@
 // namespace; see operation_linkage_test.cpp.
 #include "tests/calc/operation_linkage.h"
 
-namespace calc::testing {
+namespace calc::test_support {
 namespace {
 
 struct Element {
@@ -14,4 +14,4 @@ Element element;
 
 TPointLink SecondFileLink() { return MakeLink(Operation<&Element::Mark>, &element, 0); }
 
-}  // namespace calc::testing
+}  // namespace calc::test_support

@@ -2,7 +2,7 @@
 
 #include "tests/calc/operation_linkage.h"
 
-namespace calc::testing {
+namespace calc::test_support {
 namespace {
 
 // Elements private to their files may share a name; each link must still
@@ -17,4 +17,4 @@ TEST(OperationLinkage, SameNamedElementsInTwoFilesKeepTheirOwnOperations) {
 }
 
 }  // namespace
-}  // namespace calc::testing
+}  // namespace calc::test_support

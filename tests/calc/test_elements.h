@@ -1,6 +1,5 @@
-// Tiny stand-ins for the window's boxes and button, answering exactly what
-// the calculation asks of them: an input box's CurrentText, the output
-// box's ShowValue and the button's Pressed point.
+// A tiny stand-in for the window's button, answering what the chain asks of
+// it (its Pressed point), and the bits of a double for exact comparisons.
 #pragma once
 
 #include <bit>
@@ -9,20 +8,7 @@
 #include "calc/links.h"
 #include "calc/values.h"
 
-namespace calc::testing {
-
-struct TestInputBox {
-  Text text;
-  void CurrentText(TData& value) { MakeStr(value, text); }
-  TPointLink CurrentTextLink() { return MakeLink(Operation<&TestInputBox::CurrentText>, this, 0); }
-};
-
-struct TestOutputBox {
-  Text text;
-  TPointLink TextLink;  // never connected, as on the real output box
-  void ShowValue(TData& event) { text = ReadStr(event, TextLink, Text()); }
-  TPointLink ShowValueLink() { return MakeLink(Operation<&TestOutputBox::ShowValue>, this, 0); }
-};
+namespace calc::test_support {
 
 struct TestButton {
   TPointLink Pressed;
@@ -32,4 +18,4 @@ struct TestButton {
 
 inline std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
-}  // namespace calc::testing
+}  // namespace calc::test_support

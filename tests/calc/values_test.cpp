@@ -13,7 +13,7 @@
 namespace calc {
 namespace {
 
-using testing::Bits;
+using test_support::Bits;
 
 class ValuesTest : public ::testing::Test {
  protected:

@@ -1,12 +1,12 @@
-// The calculation as the window runs it, with the command line's boxes in
-// place of the window's: three input boxes, the chain, the output box.
+// The calculation as the window runs it, with text boxes in place of the
+// window's: three input boxes, the chain, the output box.
 #pragma once
 
-#include "app/cli/text_boxes.h"
 #include "calc/current_chain.h"
 #include "calc/text.h"
+#include "calc/text_boxes.h"
 
-namespace ledcalc::cli {
+namespace calc {
 
 class CurrentCalculator {
  public:
@@ -15,16 +15,16 @@ class CurrentCalculator {
   CurrentCalculator& operator=(const CurrentCalculator&) = delete;
 
   // Types the three texts into the boxes and presses the button. Returns
-  // the output box's text; on overflow raises calc::Exception and the box
-  // keeps the text it had.
-  const calc::Text& Press(const calc::Text& voltage, const calc::Text& frequency, const calc::Text& capacitance);
+  // the output box's text; on overflow raises Exception and the box keeps
+  // the text it had.
+  const Text& Press(const Text& voltage, const Text& frequency, const Text& capacitance);
 
  private:
   InputBox voltage_edit_;
   InputBox frequency_edit_;
   InputBox capacitance_edit_;
   OutputBox current_edit_;
-  calc::CurrentChain chain_;
+  CurrentChain chain_;
 };
 
-}  // namespace ledcalc::cli
+}  // namespace calc
