@@ -22,5 +22,5 @@ export LEDCALC_RUNNER="qemu-aarch64 -L $root"
 tests/app/fltk/window_process_test.sh build/arm/app/window/ledcalc build/arm/tests/app/fltk/x11_close_request
 # No integer division fault on ARM (the quotient is 0), and an emulator
 # gives no fault syndrome to tell a write from a read.
-tests/app/fltk/failure_process_test.sh build/arm/tests/app/fltk/fault_program build/arm/tests/app/fltk/x11_close_request read stack memory early-read
+tests/app/fltk/failure_process_test.sh build/arm/tests/app/fltk/fault_program build/arm/tests/app/fltk/x11_close_request read-bad-pointer stack-overflow out-of-memory read-bad-pointer-before-install
 tests/app/fltk/same_picture_test.sh build/linux-gui/app/window/ledcalc build/arm/app/window/ledcalc

@@ -22,7 +22,8 @@ prepare_wine_prefix "$PWD/build/wine-windows"
 
 # ctest runs the test programs under Wine (the build's emulator,
 # scripts/wine-run.sh) in this prefix and on this display.
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j4
+# The failure boxes are the failure stage's (scripts/test-failure.sh).
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j4 -LE failure
 
 # The window at display scales of 125, 150 and 200 %: the system's
 # resolution, set before the program starts, on a display that holds it.

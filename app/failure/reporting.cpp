@@ -4,11 +4,17 @@
 
 #include "app/failure/except_map.h"
 #include "app/failure/fault_translation.h"
-#include "app/window/program.h"
+#include "platform/process.h"
 
 namespace app {
+namespace {
 
-void InstallFailureReporting() {
+void (*end_after_report)(int exit_code) = nullptr;
+
+}  // namespace
+
+void InstallFailureReporting(void (*end_program)(int exit_code)) {
+  end_after_report = end_program;
   LoadFailureMessages();
   platform::SetFailureHooks({&RaiseRunError, &TranslateOsException, &ReportFailure});
 }
@@ -35,7 +41,8 @@ FailureTextBuffer FailureText(const calc::Exception& failure, std::uintptr_t cod
 
 void ReportFailure(const calc::Exception& failure, std::uintptr_t code_address) {
   platform::ShowFailureBox(FailureText(failure, code_address).View());
-  EndProgram(1);
+  end_after_report(1);
+  platform::EndProcess(1);  // the program's end never returns; should it, end here
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
-// The last-resort report of a failure that nothing handled: installed at
-// start-up step 3, removed as the first step of shutdown. While installed,
-// a failure ends in the failure box and exit code 1; otherwise in the
-// run-time core's own box and its run-time error number.
+// The last-resort report of a failure that nothing handled: installed by
+// the start-up (app/window/start_up.cpp), removed as the first step of
+// shutdown. While installed, a failure ends in the failure box and exit
+// code 1; otherwise in the run-time core's own box and its run-time error
+// number.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,9 @@
 
 namespace app {
 
-void InstallFailureReporting();
+// After the box the report ends the program through end_program, whose
+// shutdown removes the report again.
+void InstallFailureReporting(void (*end_program)(int exit_code));
 void RemoveFailureReporting();
 
 calc::Exception TranslateOsException(const platform::FaultRecord& fault);

@@ -1,22 +1,11 @@
 // ledcalc: the window program. Start-up, then the information box or the
 // window until it is closed.
-#include "app/failure/process_level.h"
-#include "app/failure/reporting.h"
 #include "app/window/program.h"
+#include "app/window/start_up.h"
 #include "app/window/texts.h"
-#include "platform/fault_capture.h"
 #include "platform/process.h"
-#include "ui/run_state.h"
 
 namespace {
-
-void StartSharedServices() {
-  platform::StartFaultCapture();
-  platform::SetFloatingPointMode();
-  platform::RegisterStandardControls();
-  app::InstallFailureReporting();
-  ui::EndProgramSlot = &app::EndProgram;
-}
 
 [[noreturn]] void RunProgramBody() {
   const calc::Text argument = app::ProgramArgument(1);
@@ -30,7 +19,4 @@ void StartSharedServices() {
 
 }  // namespace
 
-int main() {
-  StartSharedServices();
-  app::RunAtProcessLevel(&RunProgramBody);
-}
+int main() { app::StartAndRun(&RunProgramBody); }

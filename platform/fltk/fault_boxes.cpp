@@ -1,22 +1,22 @@
-// The two boxes that end a failed run.
+// The boxes that end a failed run.
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "platform/fault_capture.h"
+#include "platform/failure_stage.h"
 #include "platform/process.h"
 
 namespace platform {
 
-// No caption: the platform's caption for errors.
-void ShowFailureBox(std::string_view text) {
-  StopForFailureReport();
-  ShowMessageBox(nullptr, text, {}, MessageIcon::Error);
+void ShowReportBox(std::string_view text, ReportBox box) {
+  if (box == ReportBox::Failure) {
+    ShowMessageBox(nullptr, text, {}, MessageIcon::Error);  // no caption: the platform's caption for errors
+  } else {
+    ShowMessageBox(nullptr, text, "Error", MessageIcon::None);
+  }
 }
 
-void EndWithRunError(int number, std::uintptr_t code_address) {
-  StopForFailureReport();
-  ShowMessageBox(nullptr, FormatRunError(number, code_address).View(), "Error", MessageIcon::None);
+void EndAfterRunError(int number) {
   std::fflush(nullptr);
   _exit(number);
 }

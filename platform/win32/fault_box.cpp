@@ -1,31 +1,29 @@
-// The two boxes that end a failed run. Both convert the Windows-1251 text
-// into a fixed buffer: nothing here allocates.
+// The boxes that end a failed run. The Windows-1251 text is converted into
+// a fixed buffer: nothing here allocates.
 #include <windows.h>
 
-#include "platform/process.h"
-#include "platform/win32/fault_state.h"
+#include "platform/failure_stage.h"
 
 namespace platform {
-namespace {
 
-constexpr int kMaxBoxText = 4096;
-
-void ShowBox(std::string_view text, const wchar_t* caption, UINT style) {
-  StopForFailureReport();
+void ShowReportBox(std::string_view text, ReportBox box) {
+  constexpr int kMaxBoxText = 4096;
   wchar_t wide[kMaxBoxText + 1];
   int length = MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), wide, kMaxBoxText);
   wide[length] = L'\0';
-  MessageBoxW(nullptr, wide, caption, style | MB_OK | MB_TASKMODAL);
+  if (box == ReportBox::Failure) {
+    MessageBoxW(nullptr, wide, nullptr, MB_ICONERROR | MB_OK | MB_TASKMODAL);
+  } else {
+    MessageBoxW(nullptr, wide, L"Error", MB_OK | MB_TASKMODAL);
+  }
 }
 
-}  // namespace
+void EndAfterRunError(int number) { ExitProcess(static_cast<UINT>(number)); }
 
-void ShowFailureBox(std::string_view text) { ShowBox(text, nullptr, MB_ICONERROR); }
-
-void EndWithRunError(int number, std::uintptr_t code_address) {
-  win32::CaptureState().Stage = win32::FailureStage::Reporting;
-  ShowBox(FormatRunError(number, code_address).View(), L"Error", 0);
-  ExitProcess(static_cast<UINT>(number));
+// Another thread may be showing a box: nothing may shut down beside it.
+void EndAfterSecondFailure() {
+  TerminateProcess(GetCurrentProcess(), 1);
+  __builtin_unreachable();
 }
 
 }  // namespace platform

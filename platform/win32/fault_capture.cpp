@@ -5,9 +5,10 @@
 // (inside a system library, or not continuable) is reported where it arose.
 #include <windows.h>
 
+#include "platform/failure_stage.h"
 #include "platform/last_resort_handlers.h"
 #include "platform/win32/fault_frame.h"
-#include "platform/win32/fault_state.h"
+#include "platform/win32/fault_stack_overflow.h"
 
 namespace platform {
 namespace win32 {
@@ -38,7 +39,7 @@ bool InProgramImage(std::uintptr_t address) {
 
 [[noreturn]] void ThrowPendingFault() {
   FaultRecord fault = pending_fault;
-  throw RaisedFailure{CaptureState().Hooks.TranslateFault(fault), fault.CodeAddress};
+  throw RaisedFailure{TranslatedFault(fault), fault.CodeAddress};
 }
 
 // Makes the thread resume in ThrowPendingFault with a return address just
@@ -56,20 +57,16 @@ void ResumeInThrowPendingFault(CONTEXT& context) {
 
 // Returns only when the thread is to resume, redirected to raise the fault.
 void TakeFault(EXCEPTION_POINTERS& pointers) {
-  FaultCaptureState& state = CaptureState();
-  if (state.Stage.exchange(FailureStage::Raised) != FailureStage::None) EndAfterSecondFailure();
+  EnterFaultStage();
   const FaultRecord fault = FaultFrom(*pointers.ExceptionRecord);
   if (fault.Code == fault_code::kStackOverflow) ReportStackOverflow(fault);
-  if (state.Hooks.ReportFailure == nullptr) {
-    EndWithRunError(RunErrorNumber(fault.Code), fault.CodeAddress);
-  }
   const bool continuable = (pointers.ExceptionRecord->ExceptionFlags & EXCEPTION_NONCONTINUABLE) == 0;
-  if (continuable && InProgramImage(fault.CodeAddress)) {
+  if (ReportInstalled() && continuable && InProgramImage(fault.CodeAddress)) {
     pending_fault = fault;
     ResumeInThrowPendingFault(*pointers.ContextRecord);
     return;
   }
-  ReportFaultWhereItArose(fault);
+  ReportFault(fault);
 }
 
 // Sees a fault in the program's own code before any frame handler could:
@@ -127,19 +124,6 @@ void KeepFaultsInCallbacks() {
 }
 
 }  // namespace
-
-FaultCaptureState& CaptureState() {
-  static FaultCaptureState state;
-  return state;
-}
-
-void EndAfterSecondFailure() { TerminateProcess(GetCurrentProcess(), 1); __builtin_unreachable(); }
-
-void ReportFaultWhereItArose(const FaultRecord& fault) {
-  ResetFloatingPointMode();
-  ReportUnhandledFailure(CaptureState().Hooks.TranslateFault(fault), fault.CodeAddress);
-}
-
 }  // namespace win32
 
 void StartFaultCapture() {
@@ -151,42 +135,12 @@ void StartFaultCapture() {
   InstallLastResortHandlers();
 }
 
-void SetFailureHooks(const FailureHooks& hooks) { win32::CaptureState().Hooks = hooks; }
-
-void ClearFailureHooks() { win32::CaptureState().Hooks = {}; }
-
 // While the program body runs, the process level's handler is the last one
 // asked before the system's own, which would end some faults (such as
 // 0xC000013A) without asking anyone else.
 void RunUnderFaultHandler(void (*body)()) {
   win32::FaultHandlerFrame handler(&win32::OnFaultAtProcessLevel);
   body();
-}
-
-void RaiseFailure(calc::Exception failure, std::uintptr_t code_address) {
-  win32::FaultCaptureState& state = win32::CaptureState();
-  if (state.Stage.exchange(win32::FailureStage::Raised) != win32::FailureStage::None) {
-    win32::EndAfterSecondFailure();
-  }
-  throw RaisedFailure{std::move(failure), code_address};
-}
-
-void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
-  win32::FaultCaptureState& state = win32::CaptureState();
-  if (state.Stage != win32::FailureStage::None) win32::EndAfterSecondFailure();
-  if (state.Hooks.RaiseRunError == nullptr) EndWithRunError(RunErrorNumber(kind), code_address);
-  state.Hooks.RaiseRunError(kind, code_address);
-  win32::EndAfterSecondFailure();  // the hook never returns; should it, end here
-}
-
-void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
-  win32::FaultCaptureState& state = win32::CaptureState();
-  if (state.Stage.exchange(win32::FailureStage::Reporting) == win32::FailureStage::Reporting) {
-    win32::EndAfterSecondFailure();
-  }
-  if (state.Hooks.ReportFailure == nullptr) EndWithRunError(run_error::kUnhandledException, code_address);
-  state.Hooks.ReportFailure(failure, code_address);
-  win32::EndAfterSecondFailure();
 }
 
 void ResetFloatingPointMode() {

@@ -1,8 +1,8 @@
-// A stack overflow leaves the faulting thread too little stack to unwind or
-// to show a box, so a thread started with the capture does the report.
+#include "platform/win32/fault_stack_overflow.h"
+
 #include <windows.h>
 
-#include "platform/win32/fault_state.h"
+#include "platform/failure_stage.h"
 
 namespace platform::win32 {
 namespace {
@@ -12,12 +12,7 @@ FaultRecord overflow_fault;
 
 DWORD WINAPI ReportOverflowWhenSignalled(void*) {
   WaitForSingleObject(overflow_reported, INFINITE);
-  ResetFloatingPointMode();
-  const FailureHooks& hooks = CaptureState().Hooks;
-  if (hooks.ReportFailure == nullptr) {
-    EndWithRunError(RunErrorNumber(overflow_fault.Code), overflow_fault.CodeAddress);
-  }
-  ReportUnhandledFailure(hooks.TranslateFault(overflow_fault), overflow_fault.CodeAddress);
+  ReportFault(overflow_fault);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// The test program of the failure report: it starts like the program (the
-// run-time core's capture, the floating-point mode, the standard controls,
-// the report installed at step 3, the body at the process level) and then
-// fails in the way that its argument names. A clean-up object in the failing frames says on
-// standard output when the frames were cleaned up.
+// The test program of the failure report: it starts as the program does
+// (app::StartAndRun) and then fails in the way that its argument names. A
+// clean-up object in the failing frames says on standard output when the
+// frames were cleaned up.
 #include <windows.h>
 
 #include <cfloat>
@@ -11,9 +10,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/failure/process_level.h"
 #include "app/failure/reporting.h"
 #include "app/window/program.h"
+#include "app/window/start_up.h"
 #include "platform/fault_capture.h"
 #include "platform/process.h"
 #include "platform/win32/native_window.h"
@@ -193,7 +192,7 @@ void Fail(std::string_view failure) {
 }
 
 void ProgramBody() {
-  if (chosen_failure == "after-removal") {
+  if (chosen_failure == "read-bad-pointer-after-removal") {
     app::RemoveFailureReporting();
     ReadBadPointer();
   }
@@ -205,11 +204,8 @@ void ProgramBody() {
 
 int main(int argc, char** argv) {
   chosen_failure = argc > 1 ? argv[1] : "";
-  platform::StartFaultCapture();
-  platform::SetFloatingPointMode();
-  platform::RegisterStandardControls();
-  if (chosen_failure == "before-install") AskForImpossibleMemory();
-  app::InstallFailureReporting();
-  app::RunAtProcessLevel(&ProgramBody);
+  app::StartAndRun(&ProgramBody, [] {
+    if (chosen_failure == "out-of-memory-before-install") AskForImpossibleMemory();
+  });
   return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Each way of failing, through the test program: the box's caption and
-# text, the windows still shown behind it, and the exit code; then a fault
+# Each way of failing that tests/failure/failure_cases.tsv gives for Linux,
+# through the test program: the box's caption and text, the windows still
+# shown behind it, and the exit code; then a fault
 # on another thread while the real window is up, on the display given and
 # again under a window manager. Usage:
 #   failure_process_test.sh FAULT-PROGRAM CLOSE-REQUEST [FAILURE...]
@@ -14,44 +15,65 @@ shift 2
 chosen=("$@")
 failures=0
 checked=0
-hex='[0-9A-F]{8,16}'
 
-check() {
-  local failure=$1 expected_code=$2 expected_caption=$3 expected_text=$4
-  local output code
-  [ ${#chosen[@]} -eq 0 ] || [[ " ${chosen[*]} " == *" $failure "* ]] || return 0
-  checked=$((checked + 1))
-  output=$(timeout 20 "${program[@]}" "$failure")
-  code=$?
-  [ "$code" = "$expected_code" ] || { echo "FAIL: $failure: exit code $code, expected $expected_code"; failures=$((failures + 1)); }
-  grep -qx "caption: $expected_caption" <<<"$output" ||
-    { echo "FAIL: $failure: caption in [$output]"; failures=$((failures + 1)); }
-  # The box's text, its two lines joined by a space.
-  local text
-  text=$(sed -n '/^text: /,$p' <<<"$output" | sed 's/^text: //' | tr '\n' ' ' | sed 's/ $//')
-  grep -Eqx "$expected_text" <<<"$text" || { echo "FAIL: $failure: text [$text]"; failures=$((failures + 1)); }
-}
+escaped() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
 
 # The first line gives the module's full path, the access violation its
 # name alone: on Linux, the part after the last "/".
 path=$(realpath "${program[-1]}")
 name=$(basename "$path")
-module="Exception Exception in module $path at $hex\."
-check read 1 Error "$module Access violation at address $hex in module '$name'\. Read of address 0+10"
-check write 1 Error "$module Access violation at address $hex in module '$name'\. Write of address 0+10"
-check divide 1 Error "$module Division by zero"
-check stack 1 Error "$module Stack overflow"
-check memory 1 Error "$module Out of memory"
-check early-read 216 Error "Runtime error 216 at $hex"
-check memory-in-toolkit 1 Error "$module Out of memory"
+hex='[0-9A-F]{8,16}'
 main_caption="Расчёт светодиодного драйвера"
 
-check_window_behind_the_box() {
-  local output
-  output=$(timeout 20 "${program[@]}" memory-in-toolkit)
-  grep -qxF "behind: $main_caption" <<<"$output" ||
-    { echo "FAIL: memory-in-toolkit: the main window is gone behind the box [$output]"; failures=$((failures + 1)); }
+# The row's text pattern for this program.
+text_pattern() {
+  local module program_name program_path pattern
+  module="Exception Exception in module $(escaped "$path") at $hex\\.\\\\n"
+  program_name=$(escaped "$name")
+  program_path=$(escaped "$path")
+  pattern=${1//<module>/"$module"}
+  pattern=${pattern//<name>/"$program_name"}
+  pattern=${pattern//<program>/"$program_path"}
+  echo "${pattern//<hex>/"$hex"}"
 }
+
+check() {
+  local failure=$1 expected_code=$2 expected_caption=$3 expected_text=$4 also=$5
+  local output code text item
+  checked=$((checked + 1))
+  output=$(timeout 20 "${program[@]}" "$failure")
+  code=$?
+  [ "$code" = "$expected_code" ] || { echo "FAIL: $failure: exit code $code, expected $expected_code"; failures=$((failures + 1)); }
+  if [ "$expected_caption" = - ]; then
+    ! grep -q '^caption: ' <<<"$output" || { echo "FAIL: $failure: a box in [$output]"; failures=$((failures + 1)); }
+  else
+    grep -qxF "caption: $expected_caption" <<<"$output" ||
+      { echo "FAIL: $failure: caption in [$output]"; failures=$((failures + 1)); }
+    # The box's text, its lines joined by \n as the Windows driver gives them.
+    text=$(sed -n '/^text: /,$p' <<<"$output" | sed 's/^text: //' | awk 'NR > 1 { printf "\\n" } { printf "%s", $0 }')
+    grep -Eqx -- "$(text_pattern "$expected_text")" <<<"$text" ||
+      { echo "FAIL: $failure: text [$text]"; failures=$((failures + 1)); }
+  fi
+  # The program's only window is the main window.
+  if [[ ",$also," == *,behind,* ]]; then
+    grep -qxF "behind: $main_caption" <<<"$output" ||
+      { echo "FAIL: $failure: the main window is gone behind the box [$output]"; failures=$((failures + 1)); }
+  else
+    ! grep -q '^behind: ' <<<"$output" || { echo "FAIL: $failure: a window behind the box [$output]"; failures=$((failures + 1)); }
+  fi
+  IFS=, read -ra items <<<"$also"
+  for item in "${items[@]}"; do
+    [[ $item == says=* ]] || continue
+    grep -qxF "${item#says=}" <<<"$output" || { echo "FAIL: $failure: no line '${item#says=}'"; failures=$((failures + 1)); }
+  done
+}
+
+while IFS=$'\t' read -r case_name runs_on code caption text also; do
+  [[ -z $case_name || $case_name == \#* ]] && continue
+  [ "$runs_on" = both ] || [ "$runs_on" = linux ] || continue
+  [ ${#chosen[@]} -eq 0 ] || [[ " ${chosen[*]} " == *" $case_name "* ]] || continue
+  check "$case_name" "$code" "$caption" "$text" "$also"
+done <"$(dirname "$0")/../../failure/failure_cases.tsv"
 
 caption_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
@@ -144,7 +166,6 @@ check_stops() {
 
 # The stop behind the box, when every failure is checked.
 if [ ${#chosen[@]} -eq 0 ]; then
-  check_window_behind_the_box
   check_stops
 fi
 

@@ -1,7 +1,5 @@
-// The failure report's test program on Linux: it starts like ledcalc (the
-// fault capture, the floating-point mode, the standard controls, the report
-// installed at step 3, the body at the process level), then fails in the
-// way that its argument names. Whatever box ends the run is read from
+// The failure report's test program on Linux: it starts as ledcalc does
+// (app::StartAndRun), then fails in the way that its argument names. Whatever box ends the run is read from
 // inside (the captions of the windows still shown behind it, its caption
 // and text go to standard output) and answered with OK; only the box of a
 // fault that the test sets off while the window is up is left for it to
@@ -17,11 +15,8 @@
 #include <string_view>
 #include <thread>
 
-#include "app/failure/process_level.h"
-#include "app/failure/reporting.h"
 #include "app/window/program.h"
-#include "platform/fault_capture.h"
-#include "platform/process.h"
+#include "app/window/start_up.h"
 
 namespace {
 
@@ -72,14 +67,16 @@ void FailInsideTheToolkit() {
 }
 
 void Fail() {
-  if (chosen_failure == "read" || chosen_failure == "early-read") std::printf("%d\n", ReadBadPointer());
-  if (chosen_failure == "write") WriteBadPointer();
-  if (chosen_failure == "divide") std::printf("%d\n", DivideByZero());
-  if (chosen_failure == "stack") std::printf("%d\n", Recurse(0));
-  if (chosen_failure == "memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
+  if (chosen_failure == "read-bad-pointer" || chosen_failure == "read-bad-pointer-before-install") {
+    std::printf("%d\n", ReadBadPointer());
+  }
+  if (chosen_failure == "write-bad-pointer") WriteBadPointer();
+  if (chosen_failure == "divide-by-zero") std::printf("%d\n", DivideByZero());
+  if (chosen_failure == "stack-overflow") std::printf("%d\n", Recurse(0));
+  if (chosen_failure == "out-of-memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
   if (chosen_failure == "thread") FaultOnAnotherThreadWhenTold();
   if (chosen_failure == "window-thread") FaultOnTheWindowThreadWhenTold();
-  if (chosen_failure == "memory-in-toolkit") FailInsideTheToolkit();
+  if (chosen_failure == "out-of-memory-in-toolkit") FailInsideTheToolkit();
 }
 
 // The modal box that the report shows, read and closed from a timer that
@@ -110,12 +107,9 @@ void Body() { Fail(); }
 
 int main(int argc, char** argv) {
   chosen_failure = argc > 1 ? argv[1] : "";
-  platform::StartFaultCapture();
-  platform::SetFloatingPointMode();
-  platform::RegisterStandardControls();
-  if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
-  if (chosen_failure == "early-read") Fail();
-  app::InstallFailureReporting();
-  app::RunAtProcessLevel(&Body);
+  app::StartAndRun(&Body, [] {
+    if (chosen_failure != "thread" && chosen_failure != "window-thread") Fl::add_timeout(0.02, &AnswerBox);
+    if (chosen_failure == "read-bad-pointer-before-install") Fail();
+  });
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include <cfenv>
 
-#include "platform/fault_capture.h"
+#include "platform/failure_stage.h"
 #include "platform/last_resort_handlers.h"
 #include "platform/posix/fault_signals.h"
 #include "platform/posix/signal_context.h"
@@ -17,31 +17,20 @@
 namespace platform {
 namespace {
 
-enum class FailureStage { None, Raised, Reporting };
-
 constexpr int kCapturedSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr std::size_t kSignalStackSize = 64 * 1024;
-// Room for the failure box: FLTK, Xlib and fontconfig run on it.
+// Room for the failure box: the toolkit, Xlib and fontconfig run on it.
 constexpr std::size_t kReportStackSize = 1024 * 1024;
 // How far below the lowest stack page a fault still counts as an overflow:
 // the kernel keeps a gap of this size under a growing stack.
 constexpr std::uintptr_t kStackGuardGap = 1024 * 1024;
 
-FailureHooks hooks;
-FailureStage stage = FailureStage::None;
 FaultRecord pending_fault;
 std::uintptr_t stack_lowest = 0;
 alignas(16) unsigned char signal_stack[kSignalStackSize];
 alignas(16) unsigned char report_stack[kReportStackSize];
 
-[[noreturn]] void EndAfterSecondFailure() { _exit(1); }
-
-[[noreturn]] void ReportPendingFault() {
-  const FaultRecord fault = pending_fault;
-  if (hooks.ReportFailure == nullptr) EndWithRunError(RunErrorNumber(fault.Code), fault.CodeAddress);
-  ResetFloatingPointMode();
-  ReportUnhandledFailure(hooks.TranslateFault(fault), fault.CodeAddress);
-}
+[[noreturn]] void ReportPendingFault() { ReportFault(pending_fault); }
 
 bool InStackGuard(std::uintptr_t address) {
   return stack_lowest != 0 && address < stack_lowest + static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)) &&
@@ -54,8 +43,7 @@ void OnFault(int signal, siginfo_t* info, void* context_pointer) {
     return;
   }
   auto& context = *static_cast<ucontext_t*>(context_pointer);
-  if (stage != FailureStage::None) EndAfterSecondFailure();
-  stage = FailureStage::Raised;
+  EnterFaultStage();
   posix::SignalFacts facts;
   facts.Signal = signal;
   facts.Code = info->si_code;
@@ -92,32 +80,9 @@ void StartFaultCapture() {
   InstallLastResortHandlers();
 }
 
-void SetFailureHooks(const FailureHooks& new_hooks) { hooks = new_hooks; }
-
-void ClearFailureHooks() { hooks = {}; }
-
 void RunUnderFaultHandler(void (*body)()) { body(); }
 
-void RaiseFailure(calc::Exception failure, std::uintptr_t code_address) {
-  if (stage != FailureStage::None) EndAfterSecondFailure();
-  stage = FailureStage::Raised;
-  throw RaisedFailure{std::move(failure), code_address};
-}
-
-void RaiseRunError(RunErrorKind kind, std::uintptr_t code_address) {
-  if (stage != FailureStage::None) EndAfterSecondFailure();
-  if (hooks.RaiseRunError == nullptr) EndWithRunError(RunErrorNumber(kind), code_address);
-  hooks.RaiseRunError(kind, code_address);
-  EndAfterSecondFailure();  // the hook never returns; should it, end here
-}
-
-void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address) {
-  if (stage == FailureStage::Reporting) EndAfterSecondFailure();
-  stage = FailureStage::Reporting;
-  if (hooks.ReportFailure == nullptr) EndWithRunError(run_error::kUnhandledException, code_address);
-  hooks.ReportFailure(failure, code_address);
-  EndAfterSecondFailure();
-}
+void EndAfterSecondFailure() { _exit(1); }
 
 // The mode of the first start-up step, with whatever a fault left behind
 // cleared.

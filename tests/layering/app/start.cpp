@@ -1,0 +1,2 @@
+#include "ui/main_form.h"
+#include "platform/process.h"

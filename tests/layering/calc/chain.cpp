@@ -1,0 +1,2 @@
+#include "calc/values.h"
+#include "platform/window.h"
