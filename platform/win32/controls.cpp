@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "platform/win32/control_hooks.h"
 #include "platform/win32/native_window.h"
+#include "platform/win32/picture_hooks.h"
 #include "platform/win32/text_encoding.h"
 #include "platform/win32/window_classes.h"
 
@@ -71,30 +73,29 @@ namespace platform {
 
 using win32::CreateNativeWindow;
 using win32::kChild;
-using win32::Kind;
 
 std::unique_ptr<EditWindow> CreateEdit(Window& parent) {
   HWND hwnd = CreateNativeWindow(WS_EX_CLIENTEDGE, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
                                  0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeEdit>(Kind::Edit, hwnd);
+  return std::make_unique<win32::NativeEdit>(hwnd, win32::EditHooks());
 }
 
 std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption) {
   HWND hwnd = CreateNativeWindow(0, L"BUTTON", win32::Widen(caption).c_str(),
                                  kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeButton>(Kind::Button, hwnd);
+  return std::make_unique<win32::NativeButton>(hwnd, win32::ButtonHooks());
 }
 
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent) {
-  // The label draws its own text (NativeHandle::DrawOwnText), with no
-  // prefix processing and, until it is given a justification, no wrapping.
+  // The label draws its own text (control_hooks.cpp), with no prefix
+  // processing and, until it is given a justification, no wrapping.
   HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_OWNERDRAW | SS_NOTIFY, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeLabel>(Kind::Label, hwnd);
+  return std::make_unique<win32::NativeLabel>(hwnd, win32::LabelHooks());
 }
 
 std::unique_ptr<PictureWindow> CreatePicture(Window& parent) {
   HWND hwnd = CreateNativeWindow(0, win32::kPictureClass, L"", kChild, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativePicture>(Kind::Picture, hwnd);
+  return std::make_unique<win32::NativePicture>(hwnd, win32::PictureHooks());
 }
 
 }  // namespace platform

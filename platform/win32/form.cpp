@@ -7,6 +7,7 @@
 #include "platform/win32/native_window.h"
 #include "platform/win32/resources.h"
 #include "platform/win32/text_encoding.h"
+#include "platform/win32/top_level_hooks.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -72,7 +73,7 @@ std::unique_ptr<FormWindow> CreateApplicationWindow() {
   HWND hwnd = win32::CreateNativeWindow(0, win32::kApplicationClass, L"",
                                         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                                         nullptr);
-  return std::make_unique<win32::NativeForm>(win32::Kind::Application, hwnd);
+  return std::make_unique<win32::NativeForm>(hwnd, win32::ApplicationHooks());
 }
 
 std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
@@ -80,7 +81,7 @@ std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
   HWND hwnd = win32::CreateNativeWindow(0, win32::kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
                                         owner_hwnd);
   if (owner != nullptr) dynamic_cast<win32::HasHandle&>(*owner).Native().SetOwnedMain(hwnd);
-  return std::make_unique<win32::NativeForm>(win32::Kind::Form, hwnd);
+  return std::make_unique<win32::NativeForm>(hwnd, win32::FormHooks());
 }
 
 }  // namespace platform

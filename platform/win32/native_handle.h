@@ -1,8 +1,10 @@
 // NativeHandle: one Win32 window and everything the interface asks of it
-// (geometry, look, font, text, focus), plus the window procedure that turns
-// its messages into WindowEvents. It owns the window, its brush and one
-// use of its font; the window goes when the handle goes, unless the system
-// destroyed it first.
+// (geometry, look, font, text, focus; native_handle.cpp), plus the window
+// procedure that turns its messages into WindowEvents (window_procedure.cpp).
+// What only some kinds do comes from the kind's KindHooks
+// (top_level_hooks.cpp, picture_hooks.cpp, control_hooks.cpp). It owns the
+// window, its brush, its hooks and one use of its font; the window goes
+// when the handle goes, unless the system destroyed it first.
 #pragma once
 
 #include <windows.h>
@@ -17,20 +19,46 @@
 
 namespace platform::win32 {
 
-enum class Kind { Application, Form, Edit, Button, Label, Picture };
+class NativeHandle;
+
+// What one kind of window does beyond what every window does; one shared
+// object per kind, holding nothing. The defaults are those of a window that
+// does nothing more.
+class KindHooks {
+ public:
+  // Once the handle is made.
+  virtual void Attached(NativeHandle& handle) const;
+  // A message the kind answers itself, before the common handling; nothing
+  // lets the common handling have it.
+  virtual std::optional<LRESULT> Message(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) const;
+  // A command code of the window, as its parent's procedure received it.
+  virtual void Notified(NativeHandle& handle, WORD code) const;
+  // Drawing the window for its parent's procedure; false leaves it to the system.
+  virtual bool DrawItem(NativeHandle& handle, HDC dc, const RECT& area) const;
+  // After a mouse button message was reported.
+  virtual void MouseButtonReported(NativeHandle& handle, UINT message) const;
+  // After the program set the window's text.
+  virtual void TextSet(NativeHandle& handle) const;
+  // How SetVisible shows the window.
+  virtual int ShowCommand() const;
+
+ protected:
+  ~KindHooks() = default;
+};
 
 class NativeHandle {
  public:
-  NativeHandle(Kind kind, HWND hwnd);
+  NativeHandle(HWND hwnd, const KindHooks& hooks);
   NativeHandle(const NativeHandle&) = delete;
   NativeHandle& operator=(const NativeHandle&) = delete;
   ~NativeHandle();
 
   HWND Hwnd() const { return hwnd_; }
-  Kind WindowKind() const { return kind_; }
+  WindowEvents* Events() const { return events_; }
   void SetEvents(WindowEvents* events) { events_ = events; }
   // The main window that an application window hands its activation and
   // close requests to.
+  HWND OwnedMain() const { return owned_main_; }
   void SetOwnedMain(HWND main) { owned_main_ = main; }
 
   // In 96-dpi units, scaled to the display on the device (device_scale.h).
@@ -60,9 +88,14 @@ class NativeHandle {
   Size MeasureText(std::string_view text) const;
   // How a label places its text, which it draws itself.
   void SetTextPlacement(Justification placement, bool wraps);
+  Justification TextPlacement() const { return placement_; }
+  bool TextWraps() const { return wraps_; }
 
   std::string Text() const;
   void SetText(std::string_view text);
+  // Whether SetText is under way: the window's own change notice is not
+  // the user's.
+  bool SettingText() const { return setting_text_; }
   int SelectionStart() const;
   void SetSelection(int start, int end);
 
@@ -79,14 +112,21 @@ class NativeHandle {
   // The window procedure of every window of the program.
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
+  // For the kinds' hooks.
+  HBRUSH BackBrush() const { return back_brush_->Get(); }
+  bool TransparentBack() const { return transparent_; }
+  HFONT DrawnFont() const;
+  // A standard control's messages go through Procedure first, then to the
+  // control's own procedure.
+  void SubclassControl();
+  // What the window's own procedure does with a message.
+  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
+
  private:
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT WhileStopped(UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
   void FrameChanged();
   Rect DeviceBounds() const;
-  HFONT DrawnFont() const;
-  void DrawOwnText(HDC dc, const RECT& area) const;
 
   LRESULT OnKeyDown(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnKeyUp(UINT message, WPARAM wparam, LPARAM lparam);
@@ -102,23 +142,20 @@ class NativeHandle {
   LRESULT OnSize(WPARAM wparam, LPARAM lparam);
   LRESULT OnShowWindow(WPARAM wparam, LPARAM lparam);
   LRESULT OnNcDestroy(WPARAM wparam, LPARAM lparam);
-  LRESULT OnEraseBackground(WPARAM wparam);
-  LRESULT OnPaint();
   LRESULT OnCommand(WPARAM wparam, LPARAM lparam);
   LRESULT OnDrawItem(WPARAM wparam, LPARAM lparam);
   LRESULT OnControlColour(WPARAM wparam, LPARAM lparam);
-  LRESULT OnActivate(WPARAM wparam, LPARAM lparam);
-  LRESULT OnForwardActivation();
-  LRESULT OnClose();
   LRESULT OnQueryEndSession();
   LRESULT OnEndSession(WPARAM wparam);
 
-  // What a child asks of its parent's procedure.
-  void Notified(WORD code);
   HBRUSH ControlColour(HDC dc);
+  // Makes the procedure find this handle for the window's messages, and
+  // stops it.
+  void Register();
+  void Unregister();
 
-  Kind kind_;
   HWND hwnd_;
+  const KindHooks& hooks_;
   WNDPROC original_procedure_ = nullptr;  // of a standard control that we subclass
   WindowEvents* events_ = nullptr;        // not owned
   HWND owned_main_ = nullptr;

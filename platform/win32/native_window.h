@@ -1,6 +1,6 @@
 // NativeWindow<Interface>: an interface of platform/window.h carried out by
-// one NativeHandle. Only forwarding lives here; the kinds add their own
-// calls on top.
+// one NativeHandle with its kind's hooks. Only forwarding lives here; the
+// kinds add their own calls on top.
 #pragma once
 
 #include <windows.h>
@@ -25,7 +25,7 @@ HWND HwndOf(const Window& window);
 template <class Interface>
 class NativeWindow : public Interface, public HasHandle {
  public:
-  NativeWindow(Kind kind, HWND hwnd) : handle_(kind, hwnd) {}
+  NativeWindow(HWND hwnd, const KindHooks& hooks) : handle_(hwnd, hooks) {}
 
   NativeHandle& Native() override { return handle_; }
   const NativeHandle& Native() const override { return handle_; }
