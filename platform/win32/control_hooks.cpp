@@ -11,49 +11,29 @@ namespace platform::win32 {
 
 namespace {
 
-class ControlKind : public KindHooks {
- public:
-  void Attached(NativeHandle& handle) const override { handle.SubclassControl(); }
-};
+void Subclass(NativeHandle& handle) { handle.SubclassControl(); }
 
-class EditKind final : public ControlKind {
- public:
-  void Notified(NativeHandle& handle, WORD code) const override;
-  // The control's own change notice is not trusted to come exactly once;
-  // a text set by the program is reported here instead.
-  void TextSet(NativeHandle& handle) const override;
-};
-
-class ButtonKind final : public ControlKind {
- public:
-  void Notified(NativeHandle& handle, WORD code) const override;
-};
-
-class LabelKind final : public ControlKind {
- public:
-  void Notified(NativeHandle& handle, WORD code) const override;
-  bool DrawItem(NativeHandle& handle, HDC dc, const RECT& area) const override;
-};
-
-void EditKind::Notified(NativeHandle& handle, WORD code) const {
+void EditNotified(NativeHandle& handle, WORD code) {
   if (code == EN_CHANGE && !handle.SettingText() && handle.Events() != nullptr) handle.Events()->OnTextChanged();
 }
 
-void EditKind::TextSet(NativeHandle& handle) const {
+// The control's own change notice is not trusted to come exactly once;
+// a text set by the program is reported here instead.
+void EditTextSet(NativeHandle& handle) {
   if (WindowEvents* events = handle.Events()) events->OnTextChanged();
 }
 
-void ButtonKind::Notified(NativeHandle& handle, WORD code) const {
+void ButtonNotified(NativeHandle& handle, WORD code) {
   if (code == BN_CLICKED && handle.Events() != nullptr) handle.Events()->OnClicked();
 }
 
-void LabelKind::Notified(NativeHandle& handle, WORD code) const {
+void LabelNotified(NativeHandle& handle, WORD code) {
   if (code == STN_CLICKED && handle.Events() != nullptr) handle.Events()->OnClicked();
 }
 
 // A label's text as the static control would draw it, but with the
 // advances of linear_text.h, which the label was measured with.
-bool LabelKind::DrawItem(NativeHandle& handle, HDC dc, const RECT& area) const {
+bool LabelDrawItem(NativeHandle& handle, HDC dc, const RECT& area) {
   if (!handle.TransparentBack()) ::FillRect(dc, &area, handle.BackBrush());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, handle.IsEnabled() ? ToColorRef(handle.Font().TextColour) : GetSysColor(COLOR_GRAYTEXT));
@@ -80,19 +60,8 @@ bool LabelKind::DrawItem(NativeHandle& handle, HDC dc, const RECT& area) const {
 
 }  // namespace
 
-const KindHooks& EditHooks() {
-  static const EditKind hooks;
-  return hooks;
-}
-
-const KindHooks& ButtonHooks() {
-  static const ButtonKind hooks;
-  return hooks;
-}
-
-const KindHooks& LabelHooks() {
-  static const LabelKind hooks;
-  return hooks;
-}
+const KindHooks kEditHooks{.Attached = &Subclass, .Notified = &EditNotified, .TextSet = &EditTextSet};
+const KindHooks kButtonHooks{.Attached = &Subclass, .Notified = &ButtonNotified};
+const KindHooks kLabelHooks{.Attached = &Subclass, .Notified = &LabelNotified, .DrawItem = &LabelDrawItem};
 
 }  // namespace platform::win32

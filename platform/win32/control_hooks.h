@@ -7,9 +7,9 @@
 
 namespace platform::win32 {
 
-const KindHooks& EditHooks();
-const KindHooks& ButtonHooks();
+extern const KindHooks kEditHooks;
+extern const KindHooks kButtonHooks;
 // An owner-drawn static: it draws its own text.
-const KindHooks& LabelHooks();
+extern const KindHooks kLabelHooks;
 
 }  // namespace platform::win32

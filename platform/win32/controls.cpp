@@ -77,25 +77,25 @@ using win32::kChild;
 std::unique_ptr<EditWindow> CreateEdit(Window& parent) {
   HWND hwnd = CreateNativeWindow(WS_EX_CLIENTEDGE, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
                                  0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeEdit>(hwnd, win32::EditHooks());
+  return std::make_unique<win32::NativeEdit>(hwnd, win32::kEditHooks);
 }
 
 std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption) {
   HWND hwnd = CreateNativeWindow(0, L"BUTTON", win32::Widen(caption).c_str(),
                                  kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeButton>(hwnd, win32::ButtonHooks());
+  return std::make_unique<win32::NativeButton>(hwnd, win32::kButtonHooks);
 }
 
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent) {
   // The label draws its own text (control_hooks.cpp), with no prefix
   // processing and, until it is given a justification, no wrapping.
   HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_OWNERDRAW | SS_NOTIFY, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeLabel>(hwnd, win32::LabelHooks());
+  return std::make_unique<win32::NativeLabel>(hwnd, win32::kLabelHooks);
 }
 
 std::unique_ptr<PictureWindow> CreatePicture(Window& parent) {
   HWND hwnd = CreateNativeWindow(0, win32::kPictureClass, L"", kChild, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativePicture>(hwnd, win32::PictureHooks());
+  return std::make_unique<win32::NativePicture>(hwnd, win32::kPictureHooks);
 }
 
 }  // namespace platform

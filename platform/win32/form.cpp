@@ -73,7 +73,7 @@ std::unique_ptr<FormWindow> CreateApplicationWindow() {
   HWND hwnd = win32::CreateNativeWindow(0, win32::kApplicationClass, L"",
                                         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                                         nullptr);
-  return std::make_unique<win32::NativeForm>(hwnd, win32::ApplicationHooks());
+  return std::make_unique<win32::NativeForm>(hwnd, win32::kApplicationHooks);
 }
 
 std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
@@ -81,7 +81,7 @@ std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
   HWND hwnd = win32::CreateNativeWindow(0, win32::kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
                                         owner_hwnd);
   if (owner != nullptr) dynamic_cast<win32::HasHandle&>(*owner).Native().SetOwnedMain(hwnd);
-  return std::make_unique<win32::NativeForm>(hwnd, win32::FormHooks());
+  return std::make_unique<win32::NativeForm>(hwnd, win32::kFormHooks);
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ FontSpec DescribeFont(HFONT font) {
 
 NativeHandle::NativeHandle(HWND hwnd, const KindHooks& hooks) : hwnd_(hwnd), hooks_(hooks) {
   Register();
-  hooks_.Attached(*this);
+  if (hooks_.Attached != nullptr) hooks_.Attached(*this);
   back_brush_ = std::make_unique<Brush>(back_colour_);
   auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
   font_spec_ = DescribeFont(font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
@@ -219,7 +219,7 @@ void NativeHandle::SetText(std::string_view text) {
   setting_text_ = true;
   SetWindowTextW(hwnd_, Widen(text).c_str());
   setting_text_ = false;
-  hooks_.TextSet(*this);
+  if (hooks_.TextSet != nullptr) hooks_.TextSet(*this);
 }
 
 int NativeHandle::SelectionStart() const {
@@ -241,7 +241,7 @@ void NativeHandle::Focus() { SetFocus(hwnd_); }
 bool NativeHandle::HasFocus() const { return GetFocus() == hwnd_; }
 
 bool NativeHandle::IsVisible() const { return (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-void NativeHandle::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? hooks_.ShowCommand() : SW_HIDE); }
+void NativeHandle::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? hooks_.ShowCommand : SW_HIDE); }
 
 void NativeHandle::BringToTop() {
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

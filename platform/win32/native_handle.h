@@ -21,29 +21,24 @@ namespace platform::win32 {
 
 class NativeHandle;
 
-// What one kind of window does beyond what every window does; one shared
-// object per kind, holding nothing. The defaults are those of a window that
-// does nothing more.
-class KindHooks {
- public:
+// What one kind of window does beyond what every window does: one table
+// per kind; an empty entry does nothing more.
+struct KindHooks {
   // Once the handle is made.
-  virtual void Attached(NativeHandle& handle) const;
+  void (*Attached)(NativeHandle& handle) = nullptr;
   // A message the kind answers itself, before the common handling; nothing
   // lets the common handling have it.
-  virtual std::optional<LRESULT> Message(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) const;
+  std::optional<LRESULT> (*Message)(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) = nullptr;
   // A command code of the window, as its parent's procedure received it.
-  virtual void Notified(NativeHandle& handle, WORD code) const;
+  void (*Notified)(NativeHandle& handle, WORD code) = nullptr;
   // Drawing the window for its parent's procedure; false leaves it to the system.
-  virtual bool DrawItem(NativeHandle& handle, HDC dc, const RECT& area) const;
+  bool (*DrawItem)(NativeHandle& handle, HDC dc, const RECT& area) = nullptr;
   // After a mouse button message was reported.
-  virtual void MouseButtonReported(NativeHandle& handle, UINT message) const;
+  void (*MouseButtonReported)(NativeHandle& handle, UINT message) = nullptr;
   // After the program set the window's text.
-  virtual void TextSet(NativeHandle& handle) const;
+  void (*TextSet)(NativeHandle& handle) = nullptr;
   // How SetVisible shows the window.
-  virtual int ShowCommand() const;
-
- protected:
-  ~KindHooks() = default;
+  int ShowCommand = SW_SHOW;
 };
 
 class NativeHandle {

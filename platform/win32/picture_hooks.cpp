@@ -24,13 +24,7 @@ LRESULT Paint(NativeHandle& handle) {
   return 0;
 }
 
-class PictureKind final : public KindHooks {
- public:
-  std::optional<LRESULT> Message(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) const override;
-  void MouseButtonReported(NativeHandle& handle, UINT message) const override;
-};
-
-std::optional<LRESULT> PictureKind::Message(NativeHandle& handle, UINT message, WPARAM, LPARAM) const {
+std::optional<LRESULT> PictureMessage(NativeHandle& handle, UINT message, WPARAM, LPARAM) {
   switch (message) {
     // The paint handler draws every pixel.
     case WM_ERASEBKGND: return 1;
@@ -39,15 +33,12 @@ std::optional<LRESULT> PictureKind::Message(NativeHandle& handle, UINT message, 
   }
 }
 
-void PictureKind::MouseButtonReported(NativeHandle& handle, UINT message) const {
+void PictureButtonReported(NativeHandle& handle, UINT message) {
   if (message == WM_LBUTTONUP) handle.Events()->OnClicked();
 }
 
 }  // namespace
 
-const KindHooks& PictureHooks() {
-  static const PictureKind hooks;
-  return hooks;
-}
+const KindHooks kPictureHooks{.Message = &PictureMessage, .MouseButtonReported = &PictureButtonReported};
 
 }  // namespace platform::win32

@@ -6,6 +6,6 @@
 
 namespace platform::win32 {
 
-const KindHooks& PictureHooks();
+extern const KindHooks kPictureHooks;
 
 }  // namespace platform::win32

@@ -45,19 +45,7 @@ LRESULT ForwardActivation(HWND main) {
   return 0;
 }
 
-class FormKind final : public KindHooks {
- public:
-  std::optional<LRESULT> Message(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) const override;
-};
-
-class ApplicationKind final : public KindHooks {
- public:
-  std::optional<LRESULT> Message(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) const override;
-  // Showing it must not take the activation from the main window.
-  int ShowCommand() const override { return SW_SHOWNOACTIVATE; }
-};
-
-std::optional<LRESULT> FormKind::Message(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) const {
+std::optional<LRESULT> FormMessage(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ERASEBKGND: return EraseBackground(handle, wparam);
     case WM_ACTIVATE: return FormActivated(handle, wparam, lparam);
@@ -66,8 +54,7 @@ std::optional<LRESULT> FormKind::Message(NativeHandle& handle, UINT message, WPA
   }
 }
 
-std::optional<LRESULT> ApplicationKind::Message(NativeHandle& handle, UINT message, WPARAM wparam,
-                                                LPARAM lparam) const {
+std::optional<LRESULT> ApplicationMessage(NativeHandle& handle, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ERASEBKGND: return EraseBackground(handle, wparam);
     case WM_ACTIVATE:
@@ -83,14 +70,8 @@ std::optional<LRESULT> ApplicationKind::Message(NativeHandle& handle, UINT messa
 
 }  // namespace
 
-const KindHooks& FormHooks() {
-  static const FormKind hooks;
-  return hooks;
-}
-
-const KindHooks& ApplicationHooks() {
-  static const ApplicationKind hooks;
-  return hooks;
-}
+const KindHooks kFormHooks{.Message = &FormMessage};
+// Showing it must not take the activation from the main window.
+const KindHooks kApplicationHooks{.Message = &ApplicationMessage, .ShowCommand = SW_SHOWNOACTIVATE};
 
 }  // namespace platform::win32

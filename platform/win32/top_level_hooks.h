@@ -7,7 +7,7 @@
 
 namespace platform::win32 {
 
-const KindHooks& FormHooks();
-const KindHooks& ApplicationHooks();
+extern const KindHooks kFormHooks;
+extern const KindHooks kApplicationHooks;
 
 }  // namespace platform::win32

@@ -76,14 +76,6 @@ int ButtonState(WPARAM keys) {
 
 }  // namespace
 
-void KindHooks::Attached(NativeHandle&) const {}
-std::optional<LRESULT> KindHooks::Message(NativeHandle&, UINT, WPARAM, LPARAM) const { return std::nullopt; }
-void KindHooks::Notified(NativeHandle&, WORD) const {}
-bool KindHooks::DrawItem(NativeHandle&, HDC, const RECT&) const { return false; }
-void KindHooks::MouseButtonReported(NativeHandle&, UINT) const {}
-void KindHooks::TextSet(NativeHandle&) const {}
-int KindHooks::ShowCommand() const { return SW_SHOW; }
-
 void NativeHandle::Register() { Handles().emplace_back(hwnd_, this); }
 
 void NativeHandle::Unregister() {
@@ -144,7 +136,9 @@ LRESULT NativeHandle::Default(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT NativeHandle::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (const std::optional<LRESULT> answered = hooks_.Message(*this, message, wparam, lparam)) return *answered;
+  if (hooks_.Message != nullptr) {
+    if (const std::optional<LRESULT> answered = hooks_.Message(*this, message, wparam, lparam)) return *answered;
+  }
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return OnKeyDown(message, wparam, lparam);
@@ -221,7 +215,7 @@ LRESULT NativeHandle::OnMouseButton(UINT message, WPARAM wparam, LPARAM lparam) 
       case WM_RBUTTONDBLCLK: events_->OnMouseDoubleClick(MouseButton::Right); break;
       default: events_->OnMouseDoubleClick(MouseButton::Middle); break;
     }
-    hooks_.MouseButtonReported(*this, message);
+    if (hooks_.MouseButtonReported != nullptr) hooks_.MouseButtonReported(*this, message);
   }
   return Default(message, wparam, lparam);
 }
@@ -320,7 +314,7 @@ LRESULT NativeHandle::OnNcDestroy(WPARAM wparam, LPARAM lparam) {
 
 LRESULT NativeHandle::OnCommand(WPARAM wparam, LPARAM lparam) {
   if (NativeHandle* child = lparam != 0 ? Lookup(reinterpret_cast<HWND>(lparam)) : nullptr) {
-    child->hooks_.Notified(*child, HIWORD(wparam));
+    if (child->hooks_.Notified != nullptr) child->hooks_.Notified(*child, HIWORD(wparam));
     return 0;
   }
   return Default(WM_COMMAND, wparam, lparam);
@@ -329,7 +323,9 @@ LRESULT NativeHandle::OnCommand(WPARAM wparam, LPARAM lparam) {
 LRESULT NativeHandle::OnDrawItem(WPARAM wparam, LPARAM lparam) {
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
   NativeHandle* child = Lookup(item.hwndItem);
-  if (child != nullptr && child->hooks_.DrawItem(*child, item.hDC, item.rcItem)) return TRUE;
+  if (child != nullptr && child->hooks_.DrawItem != nullptr && child->hooks_.DrawItem(*child, item.hDC, item.rcItem)) {
+    return TRUE;
+  }
   return Default(WM_DRAWITEM, wparam, lparam);
 }
 
