@@ -215,21 +215,34 @@ class Window {
   virtual void Invalidate() = 0;
 };
 
-// The program's main window and the application window that carries the
-// taskbar entry.
+// The program's main window.
 class FormWindow : public Window {
  public:
   virtual void SetCaption(std::string_view caption) = 0;
   virtual void SetFrame(const FrameLook& frame) = 0;
-  // Large icon of the window and its taskbar entry; not owned.
+  // Large icon of the window; not owned.
   virtual void SetIcon(const Icon& icon) = 0;
-  virtual void SetTaskbarEntry(bool shown) = 0;
   // 255 opaque; less makes the window semi-transparent where the platform can.
   virtual void SetOpacity(std::uint8_t opacity) = 0;
   virtual void Minimise() = 0;
   virtual void Maximise() = 0;
   // Starts moving the window as a press on its title bar would.
   virtual void StartDragMove() = 0;
+};
+
+// The window that carries the program's taskbar entry and owns the main
+// window; it shows nothing of its own.
+class ApplicationWindow {
+ public:
+  virtual ~ApplicationWindow() = default;
+  virtual Rect Bounds() const = 0;
+  virtual void Move(int left, int top) = 0;
+  virtual void Resize(int width, int height) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Large icon of the taskbar entry; not owned.
+  virtual void SetIcon(const Icon& icon) = 0;
+  virtual void SetTaskbarEntry(bool shown) = 0;
 };
 
 // A single-line text box that scrolls horizontally; a tab stop.
@@ -261,8 +274,8 @@ class LabelWindow : public Window {
 class PictureWindow : public Window {};
 
 // Every window is created hidden. `parent` and `owner` are not owned.
-std::unique_ptr<FormWindow> CreateApplicationWindow();
-std::unique_ptr<FormWindow> CreateForm(FormWindow* owner);
+std::unique_ptr<ApplicationWindow> CreateApplicationWindow();
+std::unique_ptr<FormWindow> CreateForm(ApplicationWindow* owner);
 std::unique_ptr<EditWindow> CreateEdit(Window& parent);
 std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption);
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent);
