@@ -197,12 +197,6 @@ class Window {
   // The size of a text as one line in this window's font.
   virtual Size MeasureText(std::string_view text) const = 0;
 
-  virtual std::string Text() const = 0;
-  virtual void SetText(std::string_view text) = 0;
-  // Selection of a text box, in characters; the caret is at its start.
-  virtual int SelectionStart() const = 0;
-  virtual void SetSelection(int start, int end) = 0;
-
   virtual bool IsTabStop() const = 0;
   virtual void SetTabStop(bool tab_stop) = 0;
   virtual void Focus() = 0;
@@ -248,6 +242,11 @@ class ApplicationWindow {
 // A single-line text box that scrolls horizontally; a tab stop.
 class EditWindow : public Window {
  public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+  // Selection in characters; the caret is at its start.
+  virtual int SelectionStart() const = 0;
+  virtual void SetSelection(int start, int end) = 0;
   virtual void SetJustification(Justification justification) = 0;
   virtual void SetReadOnly(bool read_only) = 0;
   virtual void SetPasswordMask(bool masked) = 0;
@@ -265,6 +264,8 @@ class ButtonWindow : public Window {
 // Static text: no prefix processing, clicks reported, no border.
 class LabelWindow : public Window {
  public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
   // Also lets a text wider than the label wrap at word boundaries.
   virtual void SetJustification(Justification justification) = 0;
 };

@@ -158,11 +158,6 @@ class Form final : public FormWindow, public NativeWidget {
   void SetFont(const FontSpec& font) override { font_ = font; }
   Size MeasureText(std::string_view text) const override { return MeasureInUnits(font_, text); }
 
-  std::string Text() const override { return caption_; }
-  void SetText(std::string_view text) override { SetCaption(text); }
-  int SelectionStart() const override { return 0; }
-  void SetSelection(int, int) override {}
-
   bool IsTabStop() const override { return false; }
   void SetTabStop(bool) override {}
   void Focus() override { widget_->FocusSelf(); }
@@ -197,7 +192,6 @@ class Form final : public FormWindow, public NativeWidget {
   void Invalidate() override { widget_->redraw(); }
 
   void SetCaption(std::string_view caption) override {
-    caption_ = caption;
     widget_->copy_label(Cp1251ToUtf8(caption).c_str());
     SetCaptionHint(*widget_, widget_->label());
   }
@@ -270,7 +264,6 @@ class Form final : public FormWindow, public NativeWidget {
   Colour back_colour_ = 0;
   Edge edge_ = Edge::None;
   FontSpec font_;
-  std::string caption_;
   bool taskbar_entry_ = true;
   std::uint8_t opacity_ = 255;
 };

@@ -26,6 +26,11 @@ class NativeEdit final : public NativeWindow<EditWindow> {
  public:
   using NativeWindow::NativeWindow;
 
+  std::string Text() const override { return handle_.Text(); }
+  void SetText(std::string_view text) override { handle_.SetText(text); }
+  int SelectionStart() const override { return handle_.SelectionStart(); }
+  void SetSelection(int start, int end) override { handle_.SetSelection(start, end); }
+
   void SetJustification(Justification justification) override {
     handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
   }
@@ -52,6 +57,9 @@ class NativeButton final : public NativeWindow<ButtonWindow> {
 class NativeLabel final : public NativeWindow<LabelWindow> {
  public:
   using NativeWindow::NativeWindow;
+
+  std::string Text() const override { return handle_.Text(); }
+  void SetText(std::string_view text) override { handle_.SetText(text); }
 
   // Placed as SS_LEFT, SS_RIGHT and SS_CENTER would place it, which all
   // wrap at word boundaries.

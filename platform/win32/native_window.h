@@ -51,10 +51,6 @@ class NativeWindow : public Interface, public HasHandle {
   FontSpec Font() const override { return handle_.Font(); }
   void SetFont(const FontSpec& font) override { handle_.SetFont(font); }
   Size MeasureText(std::string_view text) const override { return handle_.MeasureText(text); }
-  std::string Text() const override { return handle_.Text(); }
-  void SetText(std::string_view text) override { handle_.SetText(text); }
-  int SelectionStart() const override { return handle_.SelectionStart(); }
-  void SetSelection(int start, int end) override { handle_.SetSelection(start, end); }
   bool IsTabStop() const override { return handle_.IsTabStop(); }
   void SetTabStop(bool tab_stop) override { handle_.SetTabStop(tab_stop); }
   void Focus() override { handle_.Focus(); }
