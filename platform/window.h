@@ -161,7 +161,9 @@ class WindowEvents {
 };
 
 // One native window. Destroying the object hides and frees the window,
-// unless the system has already destroyed it.
+// unless the system has already destroyed it. Each kind below adds its own
+// calls; a backend may implement this part once for every kind, as the
+// kinds inherit it virtually.
 class Window {
  public:
   virtual ~Window() = default;
@@ -210,7 +212,7 @@ class Window {
 };
 
 // The program's main window.
-class FormWindow : public Window {
+class FormWindow : public virtual Window {
  public:
   virtual void SetCaption(std::string_view caption) = 0;
   virtual void SetFrame(const FrameLook& frame) = 0;
@@ -240,7 +242,7 @@ class ApplicationWindow {
 };
 
 // A single-line text box that scrolls horizontally; a tab stop.
-class EditWindow : public Window {
+class EditWindow : public virtual Window {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
@@ -255,14 +257,14 @@ class EditWindow : public Window {
 };
 
 // A push button, caption centred; a tab stop.
-class ButtonWindow : public Window {
+class ButtonWindow : public virtual Window {
  public:
   virtual void SetDefault(bool is_default) = 0;
   virtual void SetMultiline(bool multiline) = 0;
 };
 
 // Static text: no prefix processing, clicks reported, no border.
-class LabelWindow : public Window {
+class LabelWindow : public virtual Window {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
@@ -272,7 +274,7 @@ class LabelWindow : public Window {
 
 // A window without text, border or tab stop, painted by its element
 // through WindowEvents::OnPaint.
-class PictureWindow : public Window {};
+class PictureWindow : public virtual Window {};
 
 // Every window is created hidden. `parent` and `owner` are not owned.
 std::unique_ptr<ApplicationWindow> CreateApplicationWindow();

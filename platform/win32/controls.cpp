@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/win32/control_hooks.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/picture_hooks.h"
 #include "platform/win32/text_encoding.h"
@@ -22,58 +23,58 @@ LONG_PTR PlacementStyle(Justification justification) {
   return ES_LEFT;
 }
 
-class NativeEdit final : public NativeWindow<EditWindow> {
+class NativeEdit final : public EditWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 
-  std::string Text() const override { return handle_.Text(); }
-  void SetText(std::string_view text) override { handle_.SetText(text); }
-  int SelectionStart() const override { return handle_.SelectionStart(); }
-  void SetSelection(int start, int end) override { handle_.SetSelection(start, end); }
+  std::string Text() const override { return NativeHandle::Text(); }
+  void SetText(std::string_view text) override { NativeHandle::SetText(text); }
+  int SelectionStart() const override { return NativeHandle::SelectionStart(); }
+  void SetSelection(int start, int end) override { NativeHandle::SetSelection(start, end); }
 
   void SetJustification(Justification justification) override {
-    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
+    ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
   }
   void SetReadOnly(bool read_only) override {
-    SendMessageW(handle_.Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
+    SendMessageW(Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
   }
   void SetPasswordMask(bool masked) override {
-    SendMessageW(handle_.Hwnd(), EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
-    handle_.Invalidate();
+    SendMessageW(Hwnd(), EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
+    Invalidate();
   }
-  void SetTextLimit(int limit) override { SendMessageW(handle_.Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
+  void SetTextLimit(int limit) override { SendMessageW(Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
 };
 
-class NativeButton final : public NativeWindow<ButtonWindow> {
+class NativeButton final : public ButtonWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 
   void SetDefault(bool is_default) override {
-    SendMessageW(handle_.Hwnd(), BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    SendMessageW(Hwnd(), BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }
-  void SetMultiline(bool multiline) override { handle_.ReplaceStyle(BS_MULTILINE, multiline ? BS_MULTILINE : 0); }
+  void SetMultiline(bool multiline) override { ReplaceStyle(BS_MULTILINE, multiline ? BS_MULTILINE : 0); }
 };
 
-class NativeLabel final : public NativeWindow<LabelWindow> {
+class NativeLabel final : public LabelWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 
-  std::string Text() const override { return handle_.Text(); }
-  void SetText(std::string_view text) override { handle_.SetText(text); }
+  std::string Text() const override { return NativeHandle::Text(); }
+  void SetText(std::string_view text) override { NativeHandle::SetText(text); }
 
   // Placed as SS_LEFT, SS_RIGHT and SS_CENTER would place it, which all
   // wrap at word boundaries.
-  void SetJustification(Justification justification) override { handle_.SetTextPlacement(justification, true); }
+  void SetJustification(Justification justification) override { SetTextPlacement(justification, true); }
 };
 
-class NativePicture final : public NativeWindow<PictureWindow> {
+class NativePicture final : public PictureWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 };
 
 }  // namespace
 
-HWND HwndOf(const Window& window) { return dynamic_cast<const HasHandle&>(window).Native().Hwnd(); }
+HWND HwndOf(const Window& window) { return dynamic_cast<const NativeHandle&>(window).Hwnd(); }
 
 }  // namespace platform::win32
 

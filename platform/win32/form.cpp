@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/win32/native_window.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/resources.h"
 #include "platform/win32/text_encoding.h"
 #include "platform/win32/top_level_hooks.h"
@@ -26,11 +26,11 @@ void SetLargeIcon(NativeHandle& handle, const Icon& icon) {
                reinterpret_cast<LPARAM>(static_cast<const NativeIcon&>(icon).Handle()));
 }
 
-class NativeForm final : public NativeWindow<FormWindow> {
+class NativeForm final : public FormWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 
-  void SetCaption(std::string_view caption) override { SetCaptionOf(handle_, caption); }
+  void SetCaption(std::string_view caption) override { SetCaptionOf(*this, caption); }
 
   void SetFrame(const FrameLook& frame) override {
     LONG_PTR style = 0;
@@ -43,24 +43,24 @@ class NativeForm final : public NativeWindow<FormWindow> {
     if (frame.ToolWindow) ex_style |= WS_EX_TOOLWINDOW;
     if (frame.WindowEdge) ex_style |= WS_EX_WINDOWEDGE;
     if (frame.SunkenClient) ex_style |= WS_EX_CLIENTEDGE;
-    handle_.ReplaceStyle(kFrameStyleBits, style);
-    handle_.ReplaceExStyle(kFrameExStyleBits | (frame.SunkenClient ? WS_EX_CLIENTEDGE : 0), ex_style);
+    ReplaceStyle(kFrameStyleBits, style);
+    ReplaceExStyle(kFrameExStyleBits | (frame.SunkenClient ? WS_EX_CLIENTEDGE : 0), ex_style);
   }
 
-  void SetIcon(const Icon& icon) override { SetLargeIcon(handle_, icon); }
+  void SetIcon(const Icon& icon) override { SetLargeIcon(*this, icon); }
 
   void SetOpacity(std::uint8_t opacity) override {
-    handle_.ReplaceExStyle(WS_EX_LAYERED, WS_EX_LAYERED);
-    SetLayeredWindowAttributes(handle_.Hwnd(), 0, opacity, LWA_ALPHA);
+    ReplaceExStyle(WS_EX_LAYERED, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(Hwnd(), 0, opacity, LWA_ALPHA);
   }
 
-  void Minimise() override { ShowWindow(handle_.Hwnd(), SW_MINIMIZE); }
-  void Maximise() override { ShowWindow(handle_.Hwnd(), SW_MAXIMIZE); }
+  void Minimise() override { ShowWindow(Hwnd(), SW_MINIMIZE); }
+  void Maximise() override { ShowWindow(Hwnd(), SW_MAXIMIZE); }
 
   void StartDragMove() override {
     ReleaseCapture();
     // SC_MOVE with the mouse: as a press on the title bar.
-    SendMessageW(handle_.Hwnd(), WM_SYSCOMMAND, 0xF012, 0);
+    SendMessageW(Hwnd(), WM_SYSCOMMAND, 0xF012, 0);
   }
 };
 

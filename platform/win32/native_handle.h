@@ -1,10 +1,11 @@
-// NativeHandle: one Win32 window and everything the interface asks of it
-// (geometry, look, font, text, focus; native_handle.cpp), plus the window
+// NativeHandle: one Win32 window and everything the interface asks of every
+// window (geometry, look, font, focus; native_handle.cpp), which each kind
+// inherits, plus the text calls of the kinds that have one and the window
 // procedure that turns its messages into WindowEvents (window_procedure.cpp).
 // What only some kinds do comes from the kind's KindHooks
 // (top_level_hooks.cpp, picture_hooks.cpp, control_hooks.cpp). It owns the
-// window, its brush, its hooks and one use of its font; the window goes
-// when the handle goes, unless the system destroyed it first.
+// window, its brush and one use of its font; the window goes when the
+// handle goes, unless the system destroyed it first.
 #pragma once
 
 #include <windows.h>
@@ -41,51 +42,54 @@ struct KindHooks {
   int ShowCommand = SW_SHOW;
 };
 
-class NativeHandle {
+class NativeHandle : public virtual Window {
  public:
   NativeHandle(HWND hwnd, const KindHooks& hooks);
   NativeHandle(const NativeHandle&) = delete;
   NativeHandle& operator=(const NativeHandle&) = delete;
-  ~NativeHandle();
+  ~NativeHandle() override;
 
   HWND Hwnd() const { return hwnd_; }
   WindowEvents* Events() const { return events_; }
-  void SetEvents(WindowEvents* events) { events_ = events; }
+  void SetEvents(WindowEvents* events) override { events_ = events; }
   // The main window that an application window hands its activation and
   // close requests to.
   HWND OwnedMain() const { return owned_main_; }
   void SetOwnedMain(HWND main) { owned_main_ = main; }
 
   // In 96-dpi units, scaled to the display on the device (device_scale.h).
-  Rect Bounds() const;
-  void Move(int left, int top);
-  void Resize(int width, int height);
-  Size ClientSize() const;
-  void SetClientSize(int width, int height);
+  Rect Bounds() const override;
+  void Move(int left, int top) override;
+  void Resize(int width, int height) override;
+  Size ClientSize() const override;
+  void SetClientSize(int width, int height) override;
 
-  Colour BackColour() const { return back_colour_; }
-  void SetBackColour(Colour colour);
-  void SetTransparentBack(bool transparent);
-  Edge CurrentEdge() const;
-  void SetEdge(Edge edge);
+  Colour BackColour() const override { return back_colour_; }
+  void SetBackColour(Colour colour) override;
+  void SetTransparentBack(bool transparent) override;
+  Edge CurrentEdge() const override;
+  void SetEdge(Edge edge) override;
+  // Style bit 0x8000, as a push button reads it.
+  void AddFlatStyle() override { AddStyle(0x8000); }
   void AddStyle(LONG_PTR bits);
   void ReplaceStyle(LONG_PTR mask, LONG_PTR bits);
   void ReplaceExStyle(LONG_PTR mask, LONG_PTR bits);
-  bool IsEnabled() const;
-  void SetEnabled(bool enabled);
-  void SetCursor(int cursor_id);
-  void WatchMouseHover() { watch_hover_ = true; }
-  void CaptureMouse();
-  void ReleaseMouse();
+  bool IsEnabled() const override;
+  void SetEnabled(bool enabled) override;
+  void SetCursor(int cursor_id) override;
+  void WatchMouseHover() override { watch_hover_ = true; }
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
 
-  FontSpec Font() const { return font_spec_; }
-  void SetFont(const FontSpec& font);
-  Size MeasureText(std::string_view text) const;
+  FontSpec Font() const override { return font_spec_; }
+  void SetFont(const FontSpec& font) override;
+  Size MeasureText(std::string_view text) const override;
   // How a label places its text, which it draws itself.
   void SetTextPlacement(Justification placement, bool wraps);
   Justification TextPlacement() const { return placement_; }
   bool TextWraps() const { return wraps_; }
 
+  // For the kinds with a text.
   std::string Text() const;
   void SetText(std::string_view text);
   // Whether SetText is under way: the window's own change notice is not
@@ -94,15 +98,15 @@ class NativeHandle {
   int SelectionStart() const;
   void SetSelection(int start, int end);
 
-  bool IsTabStop() const;
-  void SetTabStop(bool tab_stop);
-  void Focus();
-  bool HasFocus() const;
+  bool IsTabStop() const override;
+  void SetTabStop(bool tab_stop) override;
+  void Focus() override;
+  bool HasFocus() const override;
 
-  bool IsVisible() const;
-  void SetVisible(bool visible);
-  void BringToTop();
-  void Invalidate();
+  bool IsVisible() const override;
+  void SetVisible(bool visible) override;
+  void BringToTop() override;
+  void Invalidate() override;
 
   // The window procedure of every window of the program.
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
