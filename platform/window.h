@@ -161,7 +161,9 @@ class WindowEvents {
 };
 
 // One native window. Destroying the object hides and frees the window,
-// unless the system has already destroyed it.
+// unless the system has already destroyed it. Each kind below adds its own
+// calls; a backend may implement this part once for every kind, as the
+// kinds inherit it virtually.
 class Window {
  public:
   virtual ~Window() = default;
@@ -197,12 +199,6 @@ class Window {
   // The size of a text as one line in this window's font.
   virtual Size MeasureText(std::string_view text) const = 0;
 
-  virtual std::string Text() const = 0;
-  virtual void SetText(std::string_view text) = 0;
-  // Selection of a text box, in characters; the caret is at its start.
-  virtual int SelectionStart() const = 0;
-  virtual void SetSelection(int start, int end) = 0;
-
   virtual bool IsTabStop() const = 0;
   virtual void SetTabStop(bool tab_stop) = 0;
   virtual void Focus() = 0;
@@ -215,15 +211,13 @@ class Window {
   virtual void Invalidate() = 0;
 };
 
-// The program's main window and the application window that carries the
-// taskbar entry.
-class FormWindow : public Window {
+// The program's main window.
+class FormWindow : public virtual Window {
  public:
   virtual void SetCaption(std::string_view caption) = 0;
   virtual void SetFrame(const FrameLook& frame) = 0;
-  // Large icon of the window and its taskbar entry; not owned.
+  // Large icon of the window; not owned.
   virtual void SetIcon(const Icon& icon) = 0;
-  virtual void SetTaskbarEntry(bool shown) = 0;
   // 255 opaque; less makes the window semi-transparent where the platform can.
   virtual void SetOpacity(std::uint8_t opacity) = 0;
   virtual void Minimise() = 0;
@@ -232,9 +226,29 @@ class FormWindow : public Window {
   virtual void StartDragMove() = 0;
 };
 
-// A single-line text box that scrolls horizontally; a tab stop.
-class EditWindow : public Window {
+// The window that carries the program's taskbar entry and owns the main
+// window; it shows nothing of its own.
+class ApplicationWindow {
  public:
+  virtual ~ApplicationWindow() = default;
+  virtual Rect Bounds() const = 0;
+  virtual void Move(int left, int top) = 0;
+  virtual void Resize(int width, int height) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Large icon of the taskbar entry; not owned.
+  virtual void SetIcon(const Icon& icon) = 0;
+  virtual void SetTaskbarEntry(bool shown) = 0;
+};
+
+// A single-line text box that scrolls horizontally; a tab stop.
+class EditWindow : public virtual Window {
+ public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+  // Selection in characters; the caret is at its start.
+  virtual int SelectionStart() const = 0;
+  virtual void SetSelection(int start, int end) = 0;
   virtual void SetJustification(Justification justification) = 0;
   virtual void SetReadOnly(bool read_only) = 0;
   virtual void SetPasswordMask(bool masked) = 0;
@@ -243,26 +257,28 @@ class EditWindow : public Window {
 };
 
 // A push button, caption centred; a tab stop.
-class ButtonWindow : public Window {
+class ButtonWindow : public virtual Window {
  public:
   virtual void SetDefault(bool is_default) = 0;
   virtual void SetMultiline(bool multiline) = 0;
 };
 
 // Static text: no prefix processing, clicks reported, no border.
-class LabelWindow : public Window {
+class LabelWindow : public virtual Window {
  public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
   // Also lets a text wider than the label wrap at word boundaries.
   virtual void SetJustification(Justification justification) = 0;
 };
 
 // A window without text, border or tab stop, painted by its element
 // through WindowEvents::OnPaint.
-class PictureWindow : public Window {};
+class PictureWindow : public virtual Window {};
 
 // Every window is created hidden. `parent` and `owner` are not owned.
-std::unique_ptr<FormWindow> CreateApplicationWindow();
-std::unique_ptr<FormWindow> CreateForm(FormWindow* owner);
+std::unique_ptr<ApplicationWindow> CreateApplicationWindow();
+std::unique_ptr<FormWindow> CreateForm(ApplicationWindow* owner);
 std::unique_ptr<EditWindow> CreateEdit(Window& parent);
 std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption);
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent);

@@ -16,6 +16,6 @@ void TVKButton::Init() {
   CommonInit();
 }
 
-void TVKButton::OnClicked() { calc::EmitCopy(Pressed, PressValue); }
+void TVKButton::Click() { calc::EmitCopy(Pressed, PressValue); }
 
 }  // namespace ui

@@ -22,7 +22,7 @@ class TVKButton : public TVKWin {
   void Init() override;
 
  protected:
-  void OnClicked() override;
+  void Click() override;
 
  private:
   platform::ButtonWindow* button_ = nullptr;  // owned by the base as its window

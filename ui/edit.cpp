@@ -36,7 +36,7 @@ void TVKEdit::ShowValue(calc::TData& value) {
   edit_->SetSelection(caret, caret);
 }
 
-void TVKEdit::OnTextChanged() {
+void TVKEdit::TextChange() {
   if (ReportChanges) {
     calc::TData value;
     if (ValueReader.Routine(ValueReader.Element, value)) calc::EmitValue(TextChanged, value);

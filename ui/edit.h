@@ -49,7 +49,7 @@ class TVKEdit : public TVKWin {
 
  protected:
   bool KeyDown(int key, platform::Modifiers modifiers) override;
-  void OnTextChanged() override;
+  void TextChange() override;
 
  private:
   platform::EditWindow* edit_ = nullptr;  // owned by the base as its window

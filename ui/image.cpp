@@ -30,9 +30,9 @@ void TVKImage::Init() {
   if (!PictureEmpty() && SizeToPicture) Window()->Resize(picture_width_, picture_height_);
 }
 
-void TVKImage::OnClicked() { calc::EmitNull(Clicked); }
+void TVKImage::Click() { calc::EmitNull(Clicked); }
 
-void TVKImage::OnPaint(platform::Surface& surface) {
+void TVKImage::Paint(platform::Surface& surface) {
   if (PictureEmpty()) {
     const platform::Rect box = Window()->Bounds();
     surface.FillRect({0, 0, box.Width, box.Height}, BackColor);

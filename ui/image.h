@@ -38,8 +38,8 @@ class TVKImage : public TVKWin {
   static void FitCentred(void* element, platform::Surface& surface);
 
  protected:
-  void OnClicked() override;
-  void OnPaint(platform::Surface& surface) override;
+  void Click() override;
+  void Paint(platform::Surface& surface) override;
 
  private:
   std::unique_ptr<platform::Bitmap> picture_;

@@ -46,7 +46,7 @@ void TVKLabel::MouseLeave() {
   label_->SetFont(font);
 }
 
-void TVKLabel::OnClicked() {
+void TVKLabel::Click() {
   if (ClickSendsText) {
     calc::EmitStr(Clicked, calc::Text(label_->Text()));
   } else {

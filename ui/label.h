@@ -36,7 +36,7 @@ class TVKLabel : public TVKWin {
  protected:
   void MouseEnter() override;
   void MouseLeave() override;
-  void OnClicked() override;
+  void Click() override;
 
  private:
   platform::LabelWindow* label_;  // owned by the base as its window

@@ -138,40 +138,40 @@ void TVKMainForm::RestoreFocus() {
   }
 }
 
-void TVKMainForm::OnMoved() {
+void TVKMainForm::Moved() {
   if (ApplicationWindow != nullptr) {
     const platform::Rect bounds = form_->Bounds();
     ApplicationWindow->Move(bounds.Left, bounds.Top);
   }
-  TVKWin::OnMoved();
+  TVKWin::Moved();
 }
 
-void TVKMainForm::OnResized() {
+void TVKMainForm::Resized() {
   if (ApplicationWindow != nullptr) {
     ApplicationWindow->Resize(form_->Bounds().Width, ApplicationWindow->Bounds().Height);
   }
-  TVKWin::OnResized();
+  TVKWin::Resized();
 }
 
-void TVKMainForm::OnActivated() {
+void TVKMainForm::Activated() {
   calc::EmitNull(ActivatedEvent);
   RestoreFocus();
 }
 
-void TVKMainForm::OnDeactivated() { calc::EmitNull(DeactivatedEvent); }
+void TVKMainForm::Deactivated() { calc::EmitNull(DeactivatedEvent); }
 
-bool TVKMainForm::OnCloseRequested() {
+bool TVKMainForm::CloseRequested() {
   if (calc::ReadInt(MayCloseLink) != 0) return false;
   calc::EmitNull(ClosingEvent);
   return true;
 }
 
-bool TVKMainForm::OnSessionEnding() {
+bool TVKMainForm::SessionEnding() {
   calc::EmitNull(SessionEndingEvent);
   return calc::ReadInt(MayNotEndSessionLink) == 0;
 }
 
-void TVKMainForm::OnSessionEnded() {
+void TVKMainForm::SessionEnded() {
   // The session ends now: no time to destroy the composition.
   AppRunning = 0;
   AppTerminated = true;

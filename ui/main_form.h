@@ -64,13 +64,13 @@ class TVKMainForm : public TVKWin {
   void ChildFocused(TVKWin& child) override;
   void AddTabStop(TVKWin& element, std::int32_t position) override;
 
-  void OnMoved() override;
-  void OnResized() override;
-  void OnActivated() override;
-  void OnDeactivated() override;
-  bool OnCloseRequested() override;
-  bool OnSessionEnding() override;
-  void OnSessionEnded() override;
+  void Moved() override;
+  void Resized() override;
+  void Activated() override;
+  void Deactivated() override;
+  bool CloseRequested() override;
+  bool SessionEnding() override;
+  void SessionEnded() override;
 
  private:
   static void StartHandler(void* element);

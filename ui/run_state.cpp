@@ -22,7 +22,7 @@ void EndProcessAtOnce(int exit_code) { platform::EndProcess(exit_code); }
 
 }  // namespace
 
-std::unique_ptr<platform::FormWindow> ApplicationWindow;
+std::unique_ptr<platform::ApplicationWindow> ApplicationWindow;
 std::uint8_t AppRunning = 0;
 bool AppTerminated = false;
 TEndProgram EndProgramSlot = EndProcessAtOnce;

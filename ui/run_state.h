@@ -12,7 +12,7 @@ namespace ui {
 
 // Carries the taskbar entry and owns the main window; set by the first main
 // window element, released when the message loop ends.
-extern std::unique_ptr<platform::FormWindow> ApplicationWindow;
+extern std::unique_ptr<platform::ApplicationWindow> ApplicationWindow;
 extern std::uint8_t AppRunning;
 extern bool AppTerminated;
 

@@ -143,6 +143,29 @@ void TVKWin::WindowGone() { window_gone_ = true; }
 void TVKWin::Resized() { calc::EmitNull(ResizedEvent); }
 void TVKWin::Shown() { calc::EmitNull(ShownEvent); }
 void TVKWin::Hidden() { calc::EmitNull(HiddenEvent); }
+void TVKWin::FocusGained() { calc::EmitNull(FocusGainedEvent); }
+void TVKWin::FocusLost() { calc::EmitNull(FocusLostEvent); }
+void TVKWin::Moved() { calc::EmitNull(MovedEvent); }
+
+void TVKWin::Resizing(platform::Size& proposed) {
+  const platform::Rect old = window_->Bounds();
+  calc::TData change;
+  calc::MakeInt(change, proposed.Height - old.Height);
+  calc::ReadValue(change, HeightChangeLink);
+  if (calc::IsInt(change)) proposed.Height = old.Height + change.IntValue;
+  calc::MakeInt(change, proposed.Width - old.Width);
+  calc::ReadValue(change, WidthChangeLink);
+  if (calc::IsInt(change)) proposed.Width = old.Width + change.IntValue;
+}
+
+void TVKWin::TextChange() {}
+void TVKWin::Click() {}
+void TVKWin::Paint(platform::Surface&) {}
+void TVKWin::Activated() {}
+void TVKWin::Deactivated() {}
+bool TVKWin::CloseRequested() { return true; }
+bool TVKWin::SessionEnding() { return true; }
+void TVKWin::SessionEnded() {}
 
 bool TVKWin::NavigationKey(TVKWin&, int, platform::Modifiers) { return false; }
 void TVKWin::ChildFocused(TVKWin&) {}
@@ -173,27 +196,24 @@ void TVKWin::OnMouseEnter() { MouseEnter(); }
 void TVKWin::OnMouseLeave() { MouseLeave(); }
 
 void TVKWin::OnFocusGained() {
-  calc::EmitNull(FocusGainedEvent);
+  FocusGained();
   if (parent_ != nullptr) parent_->ChildFocused(*this);
 }
 
-void TVKWin::OnFocusLost() { calc::EmitNull(FocusLostEvent); }
-void TVKWin::OnMoved() { calc::EmitNull(MovedEvent); }
-
-void TVKWin::OnResizing(platform::Size& proposed) {
-  const platform::Rect old = window_->Bounds();
-  calc::TData change;
-  calc::MakeInt(change, proposed.Height - old.Height);
-  calc::ReadValue(change, HeightChangeLink);
-  if (calc::IsInt(change)) proposed.Height = old.Height + change.IntValue;
-  calc::MakeInt(change, proposed.Width - old.Width);
-  calc::ReadValue(change, WidthChangeLink);
-  if (calc::IsInt(change)) proposed.Width = old.Width + change.IntValue;
-}
-
+void TVKWin::OnFocusLost() { FocusLost(); }
+void TVKWin::OnMoved() { Moved(); }
+void TVKWin::OnResizing(platform::Size& proposed) { Resizing(proposed); }
 void TVKWin::OnResized() { Resized(); }
 void TVKWin::OnShown() { Shown(); }
 void TVKWin::OnHidden() { Hidden(); }
 void TVKWin::OnGone() { WindowGone(); }
+void TVKWin::OnTextChanged() { TextChange(); }
+void TVKWin::OnClicked() { Click(); }
+void TVKWin::OnPaint(platform::Surface& surface) { Paint(surface); }
+void TVKWin::OnActivated() { Activated(); }
+void TVKWin::OnDeactivated() { Deactivated(); }
+bool TVKWin::OnCloseRequested() { return CloseRequested(); }
+bool TVKWin::OnSessionEnding() { return SessionEnding(); }
+void TVKWin::OnSessionEnded() { SessionEnded(); }
 
 }  // namespace ui

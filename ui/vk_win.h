@@ -16,7 +16,7 @@
 
 namespace ui {
 
-class TVKWin : protected platform::WindowEvents {
+class TVKWin : private platform::WindowEvents {
  public:
   // `parent` is the main window's element, or null for the main window.
   explicit TVKWin(TVKWin* parent);
@@ -96,8 +96,9 @@ class TVKWin : protected platform::WindowEvents {
   // order its body lists them.
   void CommonInit();
 
-  // Virtual operations, in slot order. The key operations answer whether
-  // they consumed the key.
+  // Virtual operations, in slot order, then the rest of what happens to the
+  // window: one operation per happening, the only ones an element overrides.
+  // The key operations answer whether they consumed the key.
   virtual bool KeyDown(int key, platform::Modifiers modifiers);
   virtual bool KeyUp(int key, platform::Modifiers modifiers);
   virtual bool KeyChar(char character);
@@ -112,6 +113,22 @@ class TVKWin : protected platform::WindowEvents {
   virtual void Resized();
   virtual void Shown();
   virtual void Hidden();
+  virtual void FocusGained();
+  virtual void FocusLost();
+  virtual void Moved();
+  // Before a size change: may correct the proposed outer size.
+  virtual void Resizing(platform::Size& proposed);
+  // A text box's text changed.
+  virtual void TextChange();
+  // A button pressed, a label or picture clicked.
+  virtual void Click();
+  virtual void Paint(platform::Surface& surface);
+  // Top-level windows only; the answers are those of platform::WindowEvents.
+  virtual void Activated();
+  virtual void Deactivated();
+  virtual bool CloseRequested();
+  virtual bool SessionEnding();
+  virtual void SessionEnded();
 
   // What the main window's element does for its children: Tab navigation
   // sees a child's key first, and a child reports that it took the focus.
@@ -119,7 +136,9 @@ class TVKWin : protected platform::WindowEvents {
   virtual void ChildFocused(TVKWin& child);
   virtual void AddTabStop(TVKWin& element, std::int32_t position);
 
-  // platform::WindowEvents
+ private:
+  // platform::WindowEvents: the key routing and the focus memory happen
+  // here, everything else goes straight to the operation above.
   bool OnKeyDown(int key, platform::Modifiers modifiers) override;
   bool OnKeyUp(int key, platform::Modifiers modifiers) override;
   bool OnKeyChar(char character) override;
@@ -138,8 +157,15 @@ class TVKWin : protected platform::WindowEvents {
   void OnShown() override;
   void OnHidden() override;
   void OnGone() override;
+  void OnTextChanged() override;
+  void OnClicked() override;
+  void OnPaint(platform::Surface& surface) override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+  bool OnCloseRequested() override;
+  bool OnSessionEnding() override;
+  void OnSessionEnded() override;
 
- private:
   void ApplyEdgeLook();
   void ApplyFont();
   void ApplyTabPosition();

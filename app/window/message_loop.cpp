@@ -53,7 +53,7 @@ void ProcessPendingMessages() {
   }
 }
 
-void RunMessageLoop(std::unique_ptr<platform::FormWindow>& application_window) {
+void RunMessageLoop() {
   platform::SetFailureAnswer(&AnswerWhereCaught);
   ++ui::AppRunning;
   while (!ui::AppTerminated) {
@@ -61,7 +61,6 @@ void RunMessageLoop(std::unique_ptr<platform::FormWindow>& application_window) {
     ProcessPendingMessages();
   }
   ui::AppRunning = 0;
-  application_window.reset();
 }
 
 }  // namespace app

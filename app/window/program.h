@@ -1,19 +1,15 @@
 // The program shell: its argument, its message loop and its orderly end.
 #pragma once
 
-#include <memory>
-
 #include "calc/text.h"
-#include "platform/window.h"
 
 namespace app {
 
 // Argument n of the program's command line; 0 is the program's full path.
 calc::Text ProgramArgument(int n);
 
-// Runs until the quit message has been taken; then releases and clears the
-// application window.
-void RunMessageLoop(std::unique_ptr<platform::FormWindow>& application_window);
+// Runs until the quit message has been taken.
+void RunMessageLoop();
 // Handles every message queued for the program, in order, without waiting.
 void ProcessPendingMessages();
 

@@ -9,7 +9,9 @@ void RunWindowMode() {
   // way to the report must leave every element and window as it is.
   auto* composition = new TClassMainForm_5AB93F0();
   composition->MainForm->StartRun();
-  RunMessageLoop(ui::ApplicationWindow);
+  RunMessageLoop();
+  // Before the composition destroys the main window that it owns.
+  ui::ApplicationWindow.reset();
   delete composition;
 }
 

@@ -84,18 +84,8 @@ class FltkButton final : public WidgetWindow<ButtonWindow, ButtonWidget> {
  public:
   FltkButton(Window& parent, std::string_view caption) : WidgetWindow(parent) {
     SetTabStop(true);
-    SetText(caption);
+    widget().copy_label(PlainCaption(caption).c_str());
   }
-
-  std::string Text() const override { return caption_; }
-
-  void SetText(std::string_view text) override {
-    caption_ = text;
-    widget().copy_label(PlainCaption(text).c_str());
-  }
-
-  int SelectionStart() const override { return 0; }
-  void SetSelection(int, int) override {}
 
   void SetDefault(bool is_default) override { widget().SetDefault(is_default); }
 
@@ -103,9 +93,6 @@ class FltkButton final : public WidgetWindow<ButtonWindow, ButtonWidget> {
     widget().align(multiline ? FL_ALIGN_CENTER | FL_ALIGN_WRAP : FL_ALIGN_CENTER);
     widget().redraw();
   }
-
- private:
-  std::string caption_;
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ FrameHints HintsOf(const FrameLook& frame) {
 }
 
 // No X window: see form_window.h.
-class ApplicationStandIn final : public FormWindow {
+class ApplicationStandIn final : public ApplicationWindow {
  public:
   ApplicationStandIn() = default;
   ApplicationStandIn(const ApplicationStandIn&) = delete;
@@ -43,7 +43,6 @@ class ApplicationStandIn final : public FormWindow {
   // composition destroys the main window.
   ~ApplicationStandIn() override;
 
-  void SetEvents(WindowEvents*) override {}
   Rect Bounds() const override { return bounds_; }
   void Move(int left, int top) override {
     bounds_.Left = left;
@@ -53,43 +52,11 @@ class ApplicationStandIn final : public FormWindow {
     bounds_.Width = width;
     bounds_.Height = height;
   }
-  Size ClientSize() const override { return Size{bounds_.Width, bounds_.Height}; }
-  void SetClientSize(int width, int height) override { Resize(width, height); }
-  Colour BackColour() const override { return 0; }
-  void SetBackColour(Colour) override {}
-  void SetTransparentBack(bool) override {}
-  Edge CurrentEdge() const override { return Edge::None; }
-  void SetEdge(Edge) override {}
-  void AddFlatStyle() override {}
-  bool IsEnabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  void SetCursor(int) override {}
-  void WatchMouseHover() override {}
-  void CaptureMouse() override {}
-  void ReleaseMouse() override {}
-  FontSpec Font() const override { return FontSpec{}; }
-  void SetFont(const FontSpec&) override {}
-  Size MeasureText(std::string_view text) const override { return MeasureInUnits(FontSpec{}, text); }
-  std::string Text() const override { return caption_; }
-  void SetText(std::string_view text) override { caption_ = text; }
-  int SelectionStart() const override { return 0; }
-  void SetSelection(int, int) override {}
-  bool IsTabStop() const override { return false; }
-  void SetTabStop(bool) override {}
-  void Focus() override {}
-  bool HasFocus() const override { return false; }
-  bool IsVisible() const override { return visible_; }
-  void SetVisible(bool visible) override { visible_ = visible; }
-  void BringToTop() override {}
-  void Invalidate() override {}
-  void SetCaption(std::string_view caption) override { caption_ = caption; }
-  void SetFrame(const FrameLook&) override {}
+  // The main window shows itself, with its own caption and icon.
+  void SetVisible(bool) override {}
+  void SetCaption(std::string_view) override {}
   void SetIcon(const Icon&) override {}
   void SetTaskbarEntry(bool shown) override;
-  void SetOpacity(std::uint8_t) override {}
-  void Minimise() override {}
-  void Maximise() override {}
-  void StartDragMove() override {}
 
   bool TaskbarEntry() const { return taskbar_entry_; }
   void Adopt(Form* form) { owned_.push_back(form); }
@@ -97,15 +64,13 @@ class ApplicationStandIn final : public FormWindow {
 
  private:
   Rect bounds_;
-  std::string caption_;
-  bool visible_ = false;
   bool taskbar_entry_ = true;
   std::vector<Form*> owned_;
 };
 
 class Form final : public FormWindow, public NativeWidget {
  public:
-  explicit Form(FormWindow* owner) : owner_(dynamic_cast<ApplicationStandIn*>(owner)) {
+  explicit Form(ApplicationWindow* owner) : owner_(dynamic_cast<ApplicationStandIn*>(owner)) {
     Fl_Group::current(nullptr);
     widget_ = new FormWidget();
     widget_->Insets = InsetsOf(frame_);
@@ -193,11 +158,6 @@ class Form final : public FormWindow, public NativeWidget {
   void SetFont(const FontSpec& font) override { font_ = font; }
   Size MeasureText(std::string_view text) const override { return MeasureInUnits(font_, text); }
 
-  std::string Text() const override { return caption_; }
-  void SetText(std::string_view text) override { SetCaption(text); }
-  int SelectionStart() const override { return 0; }
-  void SetSelection(int, int) override {}
-
   bool IsTabStop() const override { return false; }
   void SetTabStop(bool) override {}
   void Focus() override { widget_->FocusSelf(); }
@@ -232,7 +192,6 @@ class Form final : public FormWindow, public NativeWidget {
   void Invalidate() override { widget_->redraw(); }
 
   void SetCaption(std::string_view caption) override {
-    caption_ = caption;
     widget_->copy_label(Cp1251ToUtf8(caption).c_str());
     SetCaptionHint(*widget_, widget_->label());
   }
@@ -254,7 +213,7 @@ class Form final : public FormWindow, public NativeWidget {
     }
   }
 
-  void SetTaskbarEntry(bool shown) override {
+  void SetTaskbarEntry(bool shown) {
     taskbar_entry_ = shown;
     SetTaskbarHint(*widget_, shown);
   }
@@ -305,7 +264,6 @@ class Form final : public FormWindow, public NativeWidget {
   Colour back_colour_ = 0;
   Edge edge_ = Edge::None;
   FontSpec font_;
-  std::string caption_;
   bool taskbar_entry_ = true;
   std::uint8_t opacity_ = 255;
 };
@@ -336,9 +294,9 @@ Fl_Group& ChildArea(Window& parent) {
 
 namespace platform {
 
-std::unique_ptr<FormWindow> CreateApplicationWindow() { return std::make_unique<fltk::ApplicationStandIn>(); }
+std::unique_ptr<ApplicationWindow> CreateApplicationWindow() { return std::make_unique<fltk::ApplicationStandIn>(); }
 
-std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
+std::unique_ptr<FormWindow> CreateForm(ApplicationWindow* owner) {
   fltk::WatchActivation();
   return std::make_unique<fltk::Form>(owner);
 }

@@ -88,9 +88,6 @@ class FltkLabel final : public WidgetWindow<LabelWindow, LabelWidget> {
     WidgetWindow::SetFont(font);
   }
 
-  int SelectionStart() const override { return 0; }
-  void SetSelection(int, int) override {}
-
   void SetJustification(Justification justification) override {
     widget().Placement = justification;
     widget().Wraps = true;

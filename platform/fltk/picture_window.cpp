@@ -106,11 +106,6 @@ class PictureWidget final : public ReportingWidget<Fl_Widget> {
 class FltkPicture final : public WidgetWindow<PictureWindow, PictureWidget> {
  public:
   explicit FltkPicture(Window& parent) : WidgetWindow(parent) {}
-
-  std::string Text() const override { return {}; }
-  void SetText(std::string_view) override {}
-  int SelectionStart() const override { return 0; }
-  void SetSelection(int, int) override {}
 };
 
 }  // namespace

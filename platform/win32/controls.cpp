@@ -3,7 +3,10 @@
 
 #include <memory>
 
+#include "platform/win32/control_hooks.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/native_window.h"
+#include "platform/win32/picture_hooks.h"
 #include "platform/win32/text_encoding.h"
 #include "platform/win32/window_classes.h"
 
@@ -20,50 +23,58 @@ LONG_PTR PlacementStyle(Justification justification) {
   return ES_LEFT;
 }
 
-class NativeEdit final : public NativeWindow<EditWindow> {
+class NativeEdit final : public EditWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
+
+  std::string Text() const override { return NativeHandle::Text(); }
+  void SetText(std::string_view text) override { NativeHandle::SetText(text); }
+  int SelectionStart() const override { return NativeHandle::SelectionStart(); }
+  void SetSelection(int start, int end) override { NativeHandle::SetSelection(start, end); }
 
   void SetJustification(Justification justification) override {
-    handle_.ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
+    ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
   }
   void SetReadOnly(bool read_only) override {
-    SendMessageW(handle_.Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
+    SendMessageW(Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
   }
   void SetPasswordMask(bool masked) override {
-    SendMessageW(handle_.Hwnd(), EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
-    handle_.Invalidate();
+    SendMessageW(Hwnd(), EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
+    Invalidate();
   }
-  void SetTextLimit(int limit) override { SendMessageW(handle_.Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
+  void SetTextLimit(int limit) override { SendMessageW(Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
 };
 
-class NativeButton final : public NativeWindow<ButtonWindow> {
+class NativeButton final : public ButtonWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 
   void SetDefault(bool is_default) override {
-    SendMessageW(handle_.Hwnd(), BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    SendMessageW(Hwnd(), BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }
-  void SetMultiline(bool multiline) override { handle_.ReplaceStyle(BS_MULTILINE, multiline ? BS_MULTILINE : 0); }
+  void SetMultiline(bool multiline) override { ReplaceStyle(BS_MULTILINE, multiline ? BS_MULTILINE : 0); }
 };
 
-class NativeLabel final : public NativeWindow<LabelWindow> {
+class NativeLabel final : public LabelWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
+
+  std::string Text() const override { return NativeHandle::Text(); }
+  void SetText(std::string_view text) override { NativeHandle::SetText(text); }
 
   // Placed as SS_LEFT, SS_RIGHT and SS_CENTER would place it, which all
   // wrap at word boundaries.
-  void SetJustification(Justification justification) override { handle_.SetTextPlacement(justification, true); }
+  void SetJustification(Justification justification) override { SetTextPlacement(justification, true); }
 };
 
-class NativePicture final : public NativeWindow<PictureWindow> {
+class NativePicture final : public PictureWindow, public NativeHandle {
  public:
-  using NativeWindow::NativeWindow;
+  using NativeHandle::NativeHandle;
 };
 
 }  // namespace
 
-HWND HwndOf(const Window& window) { return dynamic_cast<const HasHandle&>(window).Native().Hwnd(); }
+HWND HwndOf(const Window& window) { return dynamic_cast<const NativeHandle&>(window).Hwnd(); }
 
 }  // namespace platform::win32
 
@@ -71,30 +82,29 @@ namespace platform {
 
 using win32::CreateNativeWindow;
 using win32::kChild;
-using win32::Kind;
 
 std::unique_ptr<EditWindow> CreateEdit(Window& parent) {
   HWND hwnd = CreateNativeWindow(WS_EX_CLIENTEDGE, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
                                  0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeEdit>(Kind::Edit, hwnd);
+  return std::make_unique<win32::NativeEdit>(hwnd, win32::kEditHooks);
 }
 
 std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption) {
   HWND hwnd = CreateNativeWindow(0, L"BUTTON", win32::Widen(caption).c_str(),
                                  kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeButton>(Kind::Button, hwnd);
+  return std::make_unique<win32::NativeButton>(hwnd, win32::kButtonHooks);
 }
 
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent) {
-  // The label draws its own text (NativeHandle::DrawOwnText), with no
-  // prefix processing and, until it is given a justification, no wrapping.
+  // The label draws its own text (control_hooks.cpp), with no prefix
+  // processing and, until it is given a justification, no wrapping.
   HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_OWNERDRAW | SS_NOTIFY, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeLabel>(Kind::Label, hwnd);
+  return std::make_unique<win32::NativeLabel>(hwnd, win32::kLabelHooks);
 }
 
 std::unique_ptr<PictureWindow> CreatePicture(Window& parent) {
   HWND hwnd = CreateNativeWindow(0, win32::kPictureClass, L"", kChild, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativePicture>(Kind::Picture, hwnd);
+  return std::make_unique<win32::NativePicture>(hwnd, win32::kPictureHooks);
 }
 
 }  // namespace platform

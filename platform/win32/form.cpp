@@ -4,9 +4,10 @@
 
 #include <memory>
 
-#include "platform/win32/native_window.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/resources.h"
 #include "platform/win32/text_encoding.h"
+#include "platform/win32/top_level_hooks.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -16,11 +17,20 @@ namespace {
 constexpr LONG_PTR kFrameStyleBits = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr LONG_PTR kFrameExStyleBits = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
 
-class NativeForm final : public NativeWindow<FormWindow> {
- public:
-  using NativeWindow::NativeWindow;
+void SetCaptionOf(NativeHandle& handle, std::string_view caption) {
+  SetWindowTextW(handle.Hwnd(), Widen(caption).c_str());
+}
 
-  void SetCaption(std::string_view caption) override { SetWindowTextW(handle_.Hwnd(), Widen(caption).c_str()); }
+void SetLargeIcon(NativeHandle& handle, const Icon& icon) {
+  SendMessageW(handle.Hwnd(), WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(static_cast<const NativeIcon&>(icon).Handle()));
+}
+
+class NativeForm final : public FormWindow, public NativeHandle {
+ public:
+  using NativeHandle::NativeHandle;
+
+  void SetCaption(std::string_view caption) override { SetCaptionOf(*this, caption); }
 
   void SetFrame(const FrameLook& frame) override {
     LONG_PTR style = 0;
@@ -33,32 +43,46 @@ class NativeForm final : public NativeWindow<FormWindow> {
     if (frame.ToolWindow) ex_style |= WS_EX_TOOLWINDOW;
     if (frame.WindowEdge) ex_style |= WS_EX_WINDOWEDGE;
     if (frame.SunkenClient) ex_style |= WS_EX_CLIENTEDGE;
-    handle_.ReplaceStyle(kFrameStyleBits, style);
-    handle_.ReplaceExStyle(kFrameExStyleBits | (frame.SunkenClient ? WS_EX_CLIENTEDGE : 0), ex_style);
+    ReplaceStyle(kFrameStyleBits, style);
+    ReplaceExStyle(kFrameExStyleBits | (frame.SunkenClient ? WS_EX_CLIENTEDGE : 0), ex_style);
   }
 
-  void SetIcon(const Icon& icon) override {
-    SendMessageW(handle_.Hwnd(), WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(static_cast<const NativeIcon&>(icon).Handle()));
+  void SetIcon(const Icon& icon) override { SetLargeIcon(*this, icon); }
+
+  void SetOpacity(std::uint8_t opacity) override {
+    ReplaceExStyle(WS_EX_LAYERED, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(Hwnd(), 0, opacity, LWA_ALPHA);
   }
+
+  void Minimise() override { ShowWindow(Hwnd(), SW_MINIMIZE); }
+  void Maximise() override { ShowWindow(Hwnd(), SW_MAXIMIZE); }
+
+  void StartDragMove() override {
+    ReleaseCapture();
+    // SC_MOVE with the mouse: as a press on the title bar.
+    SendMessageW(Hwnd(), WM_SYSCOMMAND, 0xF012, 0);
+  }
+};
+
+class NativeApplication final : public ApplicationWindow {
+ public:
+  explicit NativeApplication(HWND hwnd) : handle_(hwnd, kApplicationHooks) {}
+
+  NativeHandle& Native() { return handle_; }
+
+  Rect Bounds() const override { return handle_.Bounds(); }
+  void Move(int left, int top) override { handle_.Move(left, top); }
+  void Resize(int width, int height) override { handle_.Resize(width, height); }
+  void SetVisible(bool visible) override { handle_.SetVisible(visible); }
+  void SetCaption(std::string_view caption) override { SetCaptionOf(handle_, caption); }
+  void SetIcon(const Icon& icon) override { SetLargeIcon(handle_, icon); }
 
   void SetTaskbarEntry(bool shown) override {
     handle_.ReplaceExStyle(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, shown ? 0 : WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME);
   }
 
-  void SetOpacity(std::uint8_t opacity) override {
-    handle_.ReplaceExStyle(WS_EX_LAYERED, WS_EX_LAYERED);
-    SetLayeredWindowAttributes(handle_.Hwnd(), 0, opacity, LWA_ALPHA);
-  }
-
-  void Minimise() override { ShowWindow(handle_.Hwnd(), SW_MINIMIZE); }
-  void Maximise() override { ShowWindow(handle_.Hwnd(), SW_MAXIMIZE); }
-
-  void StartDragMove() override {
-    ReleaseCapture();
-    // SC_MOVE with the mouse: as a press on the title bar.
-    SendMessageW(handle_.Hwnd(), WM_SYSCOMMAND, 0xF012, 0);
-  }
+ private:
+  NativeHandle handle_;
 };
 
 }  // namespace
@@ -67,20 +91,22 @@ class NativeForm final : public NativeWindow<FormWindow> {
 
 namespace platform {
 
-std::unique_ptr<FormWindow> CreateApplicationWindow() {
+std::unique_ptr<ApplicationWindow> CreateApplicationWindow() {
   // No size of its own: it shows nothing but its taskbar entry.
   HWND hwnd = win32::CreateNativeWindow(0, win32::kApplicationClass, L"",
                                         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                                         nullptr);
-  return std::make_unique<win32::NativeForm>(win32::Kind::Application, hwnd);
+  return std::make_unique<win32::NativeApplication>(hwnd);
 }
 
-std::unique_ptr<FormWindow> CreateForm(FormWindow* owner) {
-  HWND owner_hwnd = owner != nullptr ? win32::HwndOf(*owner) : nullptr;
+std::unique_ptr<FormWindow> CreateForm(ApplicationWindow* owner) {
+  win32::NativeHandle* owner_handle =
+      owner != nullptr ? &dynamic_cast<win32::NativeApplication&>(*owner).Native() : nullptr;
+  HWND owner_hwnd = owner_handle != nullptr ? owner_handle->Hwnd() : nullptr;
   HWND hwnd = win32::CreateNativeWindow(0, win32::kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
                                         owner_hwnd);
-  if (owner != nullptr) dynamic_cast<win32::HasHandle&>(*owner).Native().SetOwnedMain(hwnd);
-  return std::make_unique<win32::NativeForm>(win32::Kind::Form, hwnd);
+  if (owner_handle != nullptr) owner_handle->SetOwnedMain(hwnd);
+  return std::make_unique<win32::NativeForm>(hwnd, win32::kFormHooks);
 }
 
 }  // namespace platform

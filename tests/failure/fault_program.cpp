@@ -157,7 +157,7 @@ void FailInWindowHandler(void (*fail)(), Delivery delivery = Delivery::Posted) {
   } else if (HANDLE sender = CreateThread(nullptr, 0, &SendKeyDown, form, 0, nullptr)) {
     CloseHandle(sender);
   }
-  app::RunMessageLoop(window);
+  app::RunMessageLoop();
 }
 
 void Fail(std::string_view failure) {

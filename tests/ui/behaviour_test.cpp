@@ -33,7 +33,8 @@ struct Recorder {
   calc::TPointLink Link() { return calc::MakeLink(calc::Operation<&Recorder::Record>, this, 0); }
 };
 
-std::string TextOf(const ui::TVKWin& element) { return element.Window()->Text(); }
+platform::EditWindow& BoxOf(const ui::TVKWin& box) { return dynamic_cast<platform::EditWindow&>(*box.Window()); }
+std::string TextOf(const ui::TVKWin& box) { return BoxOf(box).Text(); }
 
 // Leaves the element library as a fresh process has it.
 void ResetProcessState() {
@@ -211,7 +212,7 @@ TEST_F(WindowTest, AResultKeepsTheCaretButNotTheSelection) {
   EXPECT_EQ(test_driver::Selection(*w_.CurrentEdit->Window()), std::make_pair(3, 3));
 
   FillInputs("", "", "");
-  w_.CurrentEdit->Window()->SetSelection(5, 5);
+  BoxOf(*w_.CurrentEdit).SetSelection(5, 5);
   Press();
   EXPECT_EQ(TextOf(*w_.CurrentEdit), "0");
   EXPECT_EQ(test_driver::Selection(*w_.CurrentEdit->Window()), std::make_pair(1, 1));

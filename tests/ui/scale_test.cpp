@@ -26,6 +26,8 @@ namespace {
 
 void Settle() { test_driver::Settle(&app::ProcessPendingMessages); }
 
+std::string TextOf(const ui::TVKWin& box) { return dynamic_cast<platform::EditWindow&>(*box.Window()).Text(); }
+
 int ExpectedDpi() {
   const char* dpi = std::getenv("LEDCALC_EXPECTED_DPI");
   return dpi != nullptr ? std::atoi(dpi) : 96;
@@ -151,10 +153,10 @@ TEST_F(ScaledWindowTest, AClickOnEachBoxFocusesItAndTheExampleGivesItsCurrent) {
   EXPECT_TRUE(w_.CurrentEdit->Window()->HasFocus());
   test_driver::Click(*w_.CalcButton->Window());
   Settle();
-  EXPECT_EQ(w_.VoltageEdit->Window()->Text(), "220");
-  EXPECT_EQ(w_.FrequencyEdit->Window()->Text(), "50");
-  EXPECT_EQ(w_.CapacitanceEdit->Window()->Text(), "0.47");
-  EXPECT_EQ(w_.CurrentEdit->Window()->Text(), "32.4676");
+  EXPECT_EQ(TextOf(*w_.VoltageEdit), "220");
+  EXPECT_EQ(TextOf(*w_.FrequencyEdit), "50");
+  EXPECT_EQ(TextOf(*w_.CapacitanceEdit), "0.47");
+  EXPECT_EQ(TextOf(*w_.CurrentEdit), "32.4676");
 }
 
 // The title fits its 590 units on one line: below the first line the label
