@@ -10,7 +10,7 @@ packages_for() {
     fuzz)  echo clang libclang-rt-dev ;;
     arm)   echo g++-aarch64-linux-gnu qemu-user ;;
     res)   echo librsvg2-bin imagemagick fonts-dejavu-core ;;
-    gui)   echo xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils fonts-liberation fonts-dejavu-core xclip openbox strace ;;
+    gui)   echo xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils fontconfig fonts-liberation fonts-dejavu-core xclip openbox strace ;;
     fltk)  echo libfltk1.3-dev libfontconfig-dev libxft-dev libfreetype-dev libxtst-dev fonts-liberation ;;
     valgrind) echo valgrind ;;
     win)   echo g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine ;;
