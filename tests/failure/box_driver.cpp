@@ -134,8 +134,14 @@ int wmain(int argc, wchar_t** argv) {
   if (search.box == nullptr) {
     std::puts("box: none");
   } else {
+    // The box can be visible a moment before its buttons are.
     BoxContents contents;
-    EnumChildWindows(search.box, &ReadChild, reinterpret_cast<LPARAM>(&contents));
+    for (DWORD waited = 0; waited < kBoxTimeoutMs; waited += 20) {
+      contents = BoxContents{};
+      EnumChildWindows(search.box, &ReadChild, reinterpret_cast<LPARAM>(&contents));
+      if (contents.ok != nullptr) break;
+      Sleep(20);
+    }
     std::printf("caption: %s\n", Escaped(TextOf(search.box)).c_str());
     std::printf("text: %s\n", Escaped(contents.text).c_str());
     std::printf("icon: %s\n", contents.icon ? "yes" : "none");

@@ -75,17 +75,7 @@ while IFS=$'\t' read -r case_name runs_on code caption text also; do
   check "$case_name" "$code" "$caption" "$text" "$also"
 done <"$(dirname "$0")/../../failure/failure_cases.tsv"
 
-caption_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-
-window_captioned() {  # the first shown window of the program with this caption, within 10 s
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --class ledcalc 2>/dev/null); do
-      [ "$(caption_of "$id")" = "$1" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.05
-  done
-  return 1
-}
+source "$(dirname "$0")/window_lookup.sh"
 
 focus() {
   if [ "$window_manager" = yes ]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi
@@ -108,13 +98,13 @@ check_stopped() {
   rm "$fifo"
   "${program[@]}" "$failure" <&"$trigger" >/dev/null &
   pid=$!
-  if ! main=$(window_captioned "$main_caption"); then
+  if ! main=$(window_captioned "$main_caption" 200); then
     echo "FAIL: $name: no main window"; failures=$((failures + 1)); kill "$pid"; exec {trigger}>&-; return
   fi
   focus "$main"
   xdotool type --delay 30 220 && xdotool key Tab && xdotool type --delay 30 50 && xdotool key Tab && xdotool type 1
   echo fault >&"$trigger"
-  if ! box=$(window_captioned Error); then
+  if ! box=$(window_captioned Error 200); then
     echo "FAIL: $name: no failure box"; failures=$((failures + 1)); kill "$pid"; exec {trigger}>&-; return
   fi
   # Clear of the main window, so that the pixels compared are its own.

@@ -109,6 +109,19 @@ BOOL CALLBACK CollectPart(HWND child, LPARAM data) {
   return TRUE;
 }
 
+// A box's parts once its controls show: the box itself can be visible a
+// moment before its buttons are, most of all in a Wine prefix's first run.
+BoxParts ShownPartsOf(HWND box) {
+  BoxParts parts;
+  for (DWORD waited = 0; waited < kPatience; waited += 20) {
+    parts = BoxParts{};
+    EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+    if (!parts.buttons.empty()) break;
+    Sleep(20);
+  }
+  return parts;
+}
+
 std::wstring Joined(const std::vector<std::wstring>& items) {
   std::wstring joined;
   for (const std::wstring& item : items) joined += (joined.empty() ? L"" : L",") + item;
@@ -153,8 +166,7 @@ int WatchInformationBox(const PROCESS_INFORMATION& started) {
   if (found.box == nullptr) {
     Report(L"box", L"none");
   } else {
-    BoxParts parts;
-    EnumChildWindows(found.box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+    const BoxParts parts = ShownPartsOf(found.box);
     Report(L"text", parts.text);
     Report(L"caption", TextOf(found.box));
     Report(L"owner", GetWindow(found.box, GW_OWNER) == nullptr ? L"none" : L"some");
@@ -299,8 +311,7 @@ int AnswerMessageBox() {
     Report(L"box", L"none");
     return 1;
   }
-  BoxParts parts;
-  EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+  const BoxParts parts = ShownPartsOf(box);
   Report(L"text", parts.text);
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
@@ -359,11 +370,7 @@ HWND BoxOf(DWORD process) {
   return search.box;
 }
 
-std::wstring BoxText(HWND box) {
-  BoxParts parts;
-  EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
-  return parts.text;
-}
+std::wstring BoxText(HWND box) { return ShownPartsOf(box).text; }
 
 // Whether a press sent from here (as screen readers and automation press
 // buttons) gets its own answer: an overflow warns while the press is
