@@ -43,8 +43,9 @@ struct FailureHooks {
   void (*ReportFailure)(const calc::Exception& failure, std::uintptr_t code_address) = nullptr;
 };
 
-// The run-time core's part of the first start-up step: from here on every
-// fault, failed memory request and unhandled failure ends in a box.
+// The run-time core's part of the start-up (app::StartAndRun keeps the
+// order): from here on every fault, failed memory request and unhandled
+// failure ends in a box.
 void StartFaultCapture();
 
 void SetFailureHooks(const FailureHooks& hooks);
@@ -65,8 +66,8 @@ void RunUnderFaultHandler(void (*body)());
 // for an unhandled failure (217). Does not return.
 [[noreturn]] void ReportUnhandledFailure(const calc::Exception& failure, std::uintptr_t code_address);
 
-// The floating-point mode of the first start-up step, with any pending
-// floating-point failure cleared.
+// The floating-point mode that app::StartAndRun sets first, with any
+// pending floating-point failure cleared.
 void ResetFloatingPointMode();
 
 inline constexpr std::size_t kMaxModulePath = 520;

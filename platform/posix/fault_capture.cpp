@@ -84,8 +84,8 @@ void RunUnderFaultHandler(void (*body)()) { body(); }
 
 void EndAfterSecondFailure() { _exit(1); }
 
-// The mode of the first start-up step, with whatever a fault left behind
-// cleared.
+// The mode that app::StartAndRun sets first, with whatever a fault left
+// behind cleared.
 void ResetFloatingPointMode() {
   std::feclearexcept(FE_ALL_EXCEPT);
   SetFloatingPointMode();
