@@ -25,24 +25,18 @@ BITMAPINFO TopDownFormat(int width, int height) {
   return format;
 }
 
-std::optional<PixelImage> TopDownPixels(HDC like, HBITMAP bitmap) {
-  BITMAP description{};
-  if (GetObjectW(bitmap, sizeof description, &description) == 0) return std::nullopt;
-  PixelImage image{description.bmWidth, description.bmHeight,
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(description.bmWidth) * description.bmHeight * 4)};
-  BITMAPINFO format = TopDownFormat(image.Width, image.Height);
-  if (GetDIBits(like, bitmap, 0, static_cast<UINT>(image.Height), image.Pixels.data(), &format, DIB_RGB_COLORS) !=
-      image.Height) {
-    return std::nullopt;
-  }
-  return image;
-}
-
 }  // namespace
 
 NativeBitmap::~NativeBitmap() {
   if (averaged_ != nullptr) DeleteObject(averaged_);
-  DeleteObject(bitmap_);
+}
+
+PixelView NativeBitmap::Pixels() const {
+  const BITMAPINFOHEADER& header = packed_->bmiHeader;
+  const auto* bits = reinterpret_cast<const std::uint8_t*>(packed_) + header.biSize;
+  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(header.biWidth) * 4;
+  // Stored bottom-up: the top row is the last one.
+  return {bits + (header.biHeight - 1) * stride, -stride, header.biWidth, header.biHeight, 4};
 }
 
 HBITMAP NativeBitmap::AveragedCopy(HDC like, const Rect& source, int width, int height) const {
@@ -55,12 +49,12 @@ HBITMAP NativeBitmap::AveragedCopy(HDC like, const Rect& source, int width, int 
   averaged_ = nullptr;
   averaged_source_ = source;
   averaged_size_ = {width, height};
-  const std::optional<PixelImage> pixels = TopDownPixels(like, bitmap_);
-  if (!pixels || source.Left < 0 || source.Top < 0 || source.Left + source.Width > pixels->Width ||
-      source.Top + source.Height > pixels->Height) {
+  const PixelView pixels = Pixels();
+  if (source.Left < 0 || source.Top < 0 || source.Left + source.Width > pixels.Width ||
+      source.Top + source.Height > pixels.Height) {
     return nullptr;
   }
-  const PixelImage scaled = ScaleImage(pixels->View(), source, width, height, StretchMode::Average);
+  const PixelImage scaled = ScaleImage(pixels, source, width, height, StretchMode::Average);
   void* bits = nullptr;
   const BITMAPINFO format = TopDownFormat(width, height);
   averaged_ = CreateDIBSection(like, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -68,10 +62,17 @@ HBITMAP NativeBitmap::AveragedCopy(HDC like, const Rect& source, int width, int 
   return averaged_;
 }
 
+void NativeBitmap::DropCopy(HDC dc, const Rect& source, const Rect& target) const {
+  const int height = packed_->bmiHeader.biHeight;
+  const auto* bits = reinterpret_cast<const std::uint8_t*>(packed_) + packed_->bmiHeader.biSize;
+  // A bottom-up bitmap counts its source rows from the bottom.
+  StretchDIBits(dc, target.Left, target.Top, target.Width, target.Height, source.Left,
+                height - (source.Top + source.Height), source.Width, source.Height, bits, packed_, DIB_RGB_COLORS,
+                SRCCOPY);
+}
+
 std::optional<Size> NativeBitmap::Describe() const {
-  BITMAP description{};
-  if (GetObjectW(bitmap_, sizeof description, &description) == 0) return std::nullopt;
-  return Size{description.bmWidth, description.bmHeight};
+  return Size{static_cast<int>(packed_->bmiHeader.biWidth), static_cast<int>(packed_->bmiHeader.biHeight)};
 }
 
 }  // namespace platform::win32
@@ -79,9 +80,19 @@ std::optional<Size> NativeBitmap::Describe() const {
 namespace platform {
 
 std::unique_ptr<Bitmap> LoadBitmapResource(std::string_view name) {
-  HBITMAP bitmap = LoadBitmapW(GetModuleHandleW(nullptr), win32::Widen(name).c_str());
-  if (bitmap == nullptr) return nullptr;
-  return std::make_unique<win32::NativeBitmap>(bitmap);
+  HMODULE program = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(program, win32::Widen(name).c_str(), MAKEINTRESOURCEW(2));  // RT_BITMAP
+  if (found == nullptr) return nullptr;
+  const DWORD size = SizeofResource(program, found);
+  const auto* packed = static_cast<const BITMAPINFO*>(LockResource(LoadResource(program, found)));
+  // Only what the program carries: 32 bits a pixel, uncompressed, bottom-up.
+  if (packed == nullptr || size < sizeof(BITMAPINFOHEADER)) return nullptr;
+  const BITMAPINFOHEADER& header = packed->bmiHeader;
+  if (header.biBitCount != 32 || header.biCompression != BI_RGB || header.biWidth <= 0 || header.biHeight <= 0 ||
+      size < header.biSize + static_cast<DWORD>(header.biWidth) * static_cast<DWORD>(header.biHeight) * 4) {
+    return nullptr;
+  }
+  return std::make_unique<win32::NativeBitmap>(packed);
 }
 
 std::unique_ptr<Icon> LoadIconResource(std::string_view name) {

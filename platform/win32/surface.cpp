@@ -24,20 +24,17 @@ void DcSurface::StretchBitmap(const Bitmap& bitmap, const Rect& source, const Re
   const auto& native = static_cast<const NativeBitmap&>(bitmap);
   const Rect target = DeviceScale().ToDevice(target_units);
   if (target.Width <= 0 || target.Height <= 0) return;
-  HBITMAP drawn = native.Handle();
-  Rect from = source;
   // Averaged once, straight from the bitmap to its size on the display,
   // then copied pixel for pixel at every paint.
-  if (mode_ == StretchMode::Average) {
-    if (HBITMAP averaged = native.AveragedCopy(dc_, source, target.Width, target.Height)) {
-      drawn = averaged;
-      from = {0, 0, target.Width, target.Height};
-    }
+  HBITMAP averaged =
+      mode_ == StretchMode::Average ? native.AveragedCopy(dc_, source, target.Width, target.Height) : nullptr;
+  if (averaged == nullptr) {
+    native.DropCopy(dc_, source, target);
+    return;
   }
   HDC memory = CreateCompatibleDC(dc_);
-  HGDIOBJ previous = SelectObject(memory, drawn);
-  StretchBlt(dc_, target.Left, target.Top, target.Width, target.Height, memory, from.Left, from.Top, from.Width,
-             from.Height, SRCCOPY);
+  HGDIOBJ previous = SelectObject(memory, averaged);
+  BitBlt(dc_, target.Left, target.Top, target.Width, target.Height, memory, 0, 0, SRCCOPY);
   SelectObject(memory, previous);
   DeleteDC(memory);
 }

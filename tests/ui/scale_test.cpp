@@ -17,6 +17,7 @@
 #include "app/window/program.h"
 #include "calc/links.h"
 #include "platform/shared/display_scale.h"
+#include "platform/shared/image_scaling.h"
 #include "platform/shared/pixel_image.h"
 #include "tests/platform/shared/average_oracle.h"
 #include "tests/ui/driver.h"
@@ -203,6 +204,35 @@ TEST_F(ScaledWindowTest, TheCircuitShowsTheExactAreaAverageOfTheBitmap) {
     }
   }
   EXPECT_EQ(differing, 0) << "of " << shown.size() << " pixels";
+}
+
+// Dropping takes whole source pixels, the system's own choice of them
+// (under Wine the left or top one of a cell rather than ours under its
+// centre, so a 5-px wire lands on one target pixel or its neighbour): most
+// of the line art lands where the bitmap has it; a flipped or shifted
+// picture meets it only where lines cross.
+TEST_F(ScaledWindowTest, TheCircuitDroppedShowsTheBitmapsLinesInPlace) {
+  const BitmapFile bitmap = ReadCircuitBitmap();
+  w_.CircuitImage->SetSmoothStretch(false);
+  Start();
+  w_.CircuitImage->Window()->Invalidate();
+  Settle();
+  const platform::Rect target = scale_.ToDevice(platform::Rect{0, 11, 240, 138});
+  const platform::PixelImage expected = platform::ScaleImage(bitmap.Pixels, {0, 0, 1011, 583}, target.Width,
+                                                             target.Height, platform::StretchMode::Drop);
+  const std::vector<std::uint32_t> shown = test_driver::ShownPixels(*w_.CircuitImage->Window(), target);
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(target.Width) * target.Height);
+  int dark = 0;
+  int dark_shown_dark = 0;
+  for (int y = 0; y < target.Height; ++y) {
+    for (int x = 0; x < target.Width; ++x) {
+      if (expected.At(x, y)[1] >= 128) continue;
+      ++dark;
+      if ((shown[static_cast<std::size_t>(y) * target.Width + x] >> 8 & 0xFF) < 128) ++dark_shown_dark;
+    }
+  }
+  ASSERT_GT(dark, 0);
+  EXPECT_GE(dark_shown_dark * 2, dark) << dark_shown_dark << " of " << dark << " dark pixels shown dark";
 }
 
 }  // namespace
