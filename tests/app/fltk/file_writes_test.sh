@@ -30,12 +30,7 @@ HOME="$work/home" strace -f -qq -o "$work/main.trace" -e trace=$traced_calls "$l
 pid=$!
 if form=$(first_window 200); then
   xdotool windowfocus --sync "$form"
-  xdotool type --delay 20 "220"
-  xdotool key Tab
-  xdotool type --delay 20 "50"
-  xdotool key Tab
-  xdotool type --delay 20 "0.47"
-  xdotool mousemove --window "$form" 325 275 click 1
+  type_example_and_press "$form"
   sleep 0.3
   "$close_request" "$form"
   wait_for_exit "$pid"

@@ -13,7 +13,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 voltage_box=(325 115)
 current_box=(327 330)
-button=(325 275)
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -52,12 +51,7 @@ offer() {
 
 press_computes() {
   xdotool key ctrl+a
-  xdotool type --delay 20 "220"
-  xdotool key Tab
-  xdotool type --delay 20 "50"
-  xdotool key Tab
-  xdotool type --delay 20 "0.47"
-  xdotool mousemove --window "$1" "${button[@]}" click 1
+  type_example_and_press "$1"
   box_text_to "$1" "${current_box[@]}" "$work/current"
   [ "$(cat "$work/current")" = "32.4676" ] || fail "$2: the press after the paste gave '$(cat "$work/current")'"
 }

@@ -1,5 +1,6 @@
 # Sourced by the process tests of the real window: finding the program's
-# windows from outside, reading a box, waiting for the end.
+# windows from outside, typing the example, reading a box, waiting for the
+# end.
 
 caption_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
@@ -39,6 +40,17 @@ wait_for_exit() {
   done
   exit_code=running
   kill "$1"
+}
+
+# Types 220, 50 and 0.47 box by box from the focused box on and clicks
+# «Расчёт» in the main window FORM.
+type_example_and_press() {
+  xdotool type --delay 20 "220"
+  xdotool key Tab
+  xdotool type --delay 20 "50"
+  xdotool key Tab
+  xdotool type --delay 20 "0.47"
+  xdotool mousemove --window "$1" 325 275 click 1
 }
 
 # Reads a text box by selecting it all and copying it to the clipboard.

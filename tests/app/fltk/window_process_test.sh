@@ -72,12 +72,7 @@ if form=$(window_captioned "$main_caption"); then
   expect_eq "window class" "$(xprop -id "$form" WM_CLASS | sed 's/.* = //')" '"ledcalc", "Ledcalc"'
 
   xdotool windowfocus --sync "$form"
-  xdotool type --delay 20 "220"
-  xdotool key Tab
-  xdotool type --delay 20 "50"
-  xdotool key Tab
-  xdotool type --delay 20 "0.47"
-  xdotool mousemove --window "$form" 325 275 click 1
+  type_example_and_press "$form"
   expect_eq "current after the press" "$(box_text "$form" 327 330)" "32.4676"
   expect_eq "the voltage box keeps its text" "$(box_text "$form" 325 115)" "220"
   if [ -n "${LEDCALC_SCREENSHOT:-}" ]; then
