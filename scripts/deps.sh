@@ -15,6 +15,7 @@ packages_for() {
     valgrind) echo valgrind ;;
     win)   echo g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine ;;
     package) echo dpkg-dev file lintian appstream desktop-file-utils groff man-db unzip ;;
+    web)   echo emscripten node-acorn nodejs chromium fonts-liberation python3-fonttools python3-brotli ;;
     *) echo "deps.sh: unknown group '$1'" >&2; exit 2 ;;
   esac
 }
