@@ -27,12 +27,9 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
     callback(&EditWidget::Changed, this);
   }
 
-  bool Transparent = false;
   const Window* Box = nullptr;  // the window that this widget is, owner of the paste warning
 
-  void ApplyBack() {}
   void ApplyEdge(Edge edge) { box(BoxOf(edge)); }
-  void ApplyFlatStyle() {}
 
   void ApplyFont(const FlFont& font) {
     textfont(font.Face);
