@@ -29,7 +29,8 @@ FrameHints HintsOf(const FrameLook& frame) {
                     frame.MinimiseBox, frame.MaximiseBox};
 }
 
-// No X window: see form_window.h.
+// No X window: see form_window.h. What it is told of the taskbar entry,
+// which is its own on Windows, it hands to the main windows it owns.
 class ApplicationStandIn final : public ApplicationWindow {
  public:
   ApplicationStandIn() = default;
@@ -48,19 +49,24 @@ class ApplicationStandIn final : public ApplicationWindow {
     bounds_.Width = width;
     bounds_.Height = height;
   }
-  // The main window shows itself, with its own caption and icon.
-  void SetVisible(bool) override {}
-  void SetCaption(std::string_view) override {}
-  void SetIcon(const Icon&) override {}
+  // The entry is there while this window is visible and asked to have one.
+  void SetVisible(bool visible) override;
+  // The entry's caption: the icon name of the windows it owns.
+  void SetCaption(std::string_view caption) override;
+  // One icon serves a window's title bar and its entry on X11.
+  void SetIcon(const Icon& icon) override;
   void SetTaskbarEntry(bool shown) override;
 
-  bool TaskbarEntry() const { return taskbar_entry_; }
-  void Adopt(Form* form) { owned_.push_back(form); }
+  void Adopt(Form* form);
   void Release(Form* form) { std::erase(owned_, form); }
 
  private:
+  bool EntryShown() const { return visible_ && taskbar_entry_; }
+
   Rect bounds_;
+  bool visible_ = false;
   bool taskbar_entry_ = true;
+  std::string caption_;  // UTF-8; empty leaves each window its own
   std::vector<Form*> owned_;
 };
 
@@ -69,10 +75,7 @@ class Form final : public WindowBase<FormWindow, FormWidget> {
   explicit Form(ApplicationWindow* owner)
       : WindowBase(MakeWidget()), owner_(dynamic_cast<ApplicationStandIn*>(owner)) {
     widget().Insets = InsetsOf(frame_);
-    if (owner_ != nullptr) {
-      owner_->Adopt(this);
-      taskbar_entry_ = owner_->TaskbarEntry();
-    }
+    if (owner_ != nullptr) owner_->Adopt(this);
   }
   ~Form() override {
     if (owner_ != nullptr) owner_->Release(this);
@@ -125,7 +128,7 @@ class Form final : public WindowBase<FormWindow, FormWidget> {
       // FLTK keeps a new window clear of the screen's edges for a frame that
       // it guesses at; the window belongs where it was placed.
       PlaceShownWindow(widget, placed_at_.Left, placed_at_.Top);
-      SetCaptionHint(widget, widget.label());
+      ApplyCaptionHints();
       ApplyWindowManagerHints();
     });
     Report([](WindowEvents& events) { events.OnShown(); });
@@ -140,7 +143,7 @@ class Form final : public WindowBase<FormWindow, FormWidget> {
 
   void SetCaption(std::string_view caption) override {
     widget().copy_label(Cp1251ToUtf8(caption).c_str());
-    SetCaptionHint(widget(), widget().label());
+    ApplyCaptionHints();
   }
 
   void SetFrame(const FrameLook& frame) override {
@@ -160,9 +163,17 @@ class Form final : public WindowBase<FormWindow, FormWidget> {
     }
   }
 
-  void SetTaskbarEntry(bool shown) {
+  // What the owner says of the taskbar entry, which on X11 is this window's.
+  void ShowTaskbarEntry(bool shown) {
     taskbar_entry_ = shown;
     SetTaskbarHint(widget(), shown);
+  }
+
+  // Empty: the window's own caption.
+  void SetTaskbarCaption(const std::string& utf8) {
+    taskbar_caption_ = utf8;
+    widget().iconlabel(taskbar_caption_.empty() ? nullptr : taskbar_caption_.c_str());
+    ApplyCaptionHints();
   }
 
   void SetOpacity(std::uint8_t opacity) override {
@@ -192,6 +203,11 @@ class Form final : public WindowBase<FormWindow, FormWidget> {
     PlaceFrameCorner(widget());
   }
 
+  void ApplyCaptionHints() {
+    SetCaptionHint(widget(), widget().label());
+    if (!taskbar_caption_.empty()) SetIconNameHint(widget(), taskbar_caption_.c_str());
+  }
+
   void ApplyWindowManagerHints() {
     SetFrameHints(widget(), HintsOf(frame_));
     if (!taskbar_entry_) SetTaskbarHint(widget(), false);
@@ -208,6 +224,7 @@ class Form final : public WindowBase<FormWindow, FormWidget> {
   Place placed_at_;
   FrameLook frame_ = kOverlappedFrame;
   bool taskbar_entry_ = true;
+  std::string taskbar_caption_;  // UTF-8
   std::uint8_t opacity_ = 255;
 };
 
@@ -215,9 +232,29 @@ ApplicationStandIn::~ApplicationStandIn() {
   for (Form* form : owned_) form->ForgetOwner();
 }
 
+void ApplicationStandIn::SetVisible(bool visible) {
+  visible_ = visible;
+  for (Form* form : owned_) form->ShowTaskbarEntry(EntryShown());
+}
+
+void ApplicationStandIn::SetCaption(std::string_view caption) {
+  caption_ = Cp1251ToUtf8(caption);
+  for (Form* form : owned_) form->SetTaskbarCaption(caption_);
+}
+
+void ApplicationStandIn::SetIcon(const Icon& icon) {
+  for (Form* form : owned_) form->SetIcon(icon);
+}
+
 void ApplicationStandIn::SetTaskbarEntry(bool shown) {
   taskbar_entry_ = shown;
-  for (Form* form : owned_) form->SetTaskbarEntry(shown);
+  for (Form* form : owned_) form->ShowTaskbarEntry(EntryShown());
+}
+
+void ApplicationStandIn::Adopt(Form* form) {
+  owned_.push_back(form);
+  form->ShowTaskbarEntry(EntryShown());
+  if (!caption_.empty()) form->SetTaskbarCaption(caption_);
 }
 
 }  // namespace
