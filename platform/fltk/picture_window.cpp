@@ -75,11 +75,6 @@ class PictureWidget final : public ReportingWidget<Fl_Widget> {
 
   bool Transparent = false;
 
-  void ApplyBack() {}
-  void ApplyEdge(Edge) {}
-  void ApplyFlatStyle() {}
-  void ApplyFont(const FlFont&) {}
-
  protected:
   int OwnHandle(int event) override { return HandleClicksOnly(Report, event); }
 
