@@ -4,7 +4,9 @@
 # run (start, show, close) and the program's own peak working set once it
 # has painted (read by the probe from the program's process, not the
 # probe's), medians of RUNS runs each; and the size of ledcalc.exe
-# stripped, without its two resources.
+# stripped, without its two resources. LEDCALC_EARLIER_EXE names another
+# build of ledcalc.exe (a copy of an earlier one) to measure in the same
+# turns, for a before-and-after figure from one run.
 # Usage: bench/windows_startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,22 +38,35 @@ run_once() {
 # The two programs take turns, so that a busy machine slows both alike.
 app=$(winepath -w "$build/app/window/ledcalc.exe" 2>/dev/null)
 reference=$(winepath -w "$build/tests/app/window/minimal_window.exe" 2>/dev/null)
+earlier=${LEDCALC_EARLIER_EXE:+$(winepath -w "$LEDCALC_EARLIER_EXE" 2>/dev/null)}
 app_runs=$(mktemp)
 reference_runs=$(mktemp)
+earlier_runs=$(mktemp)
 for _ in $(seq "$runs"); do
   run_once "$app" >>"$app_runs"
   run_once "$reference" >>"$reference_runs"
+  if [ -n "$earlier" ]; then run_once "$earlier" >>"$earlier_runs"; fi
 done
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
-read -r app_shown app_wall app_rss <<<"$(column_median "$app_runs" 1) $(column_median "$app_runs" 2) $(column_median "$app_runs" 3)"
-read -r ref_shown ref_wall ref_rss <<<"$(column_median "$reference_runs" 1) $(column_median "$reference_runs" 2) $(column_median "$reference_runs" 3)"
-rm -f "$app_runs" "$reference_runs"
+medians() { echo "$(column_median "$1" 1) $(column_median "$1" 2) $(column_median "$1" 3)"; }
+read -r app_shown app_wall app_rss <<<"$(medians "$app_runs")"
+read -r ref_shown ref_wall ref_rss <<<"$(medians "$reference_runs")"
+[ -n "$earlier" ] && read -r old_shown old_wall old_rss <<<"$(medians "$earlier_runs")"
+rm -f "$app_runs" "$reference_runs" "$earlier_runs"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%-28s %12s %12s %8s\n' "median of $runs runs" ledcalc.exe minimal ratio
-printf '%-28s %12s %12s %8s\n' "start to window shown, ms" "$app_shown" "$ref_shown" "$(ratio "$app_shown" "$ref_shown")"
-printf '%-28s %12s %12s %8s\n' "whole run, wall ms" "$app_wall" "$ref_wall" "$(ratio "$app_wall" "$ref_wall")"
-printf '%-28s %12s %12s %8s\n' "program peak memory, KiB" "$app_rss" "$ref_rss" "$(ratio "$app_rss" "$ref_rss")"
+# One row: the figure of each program and its ratio to the minimal one.
+row() {
+  printf '%-28s %12s %12s %8s' "$1" "$2" "$3" "$(ratio "$2" "$3")"
+  if [ -n "$earlier" ]; then printf ' %12s %8s' "$4" "$(ratio "$4" "$3")"; fi
+  printf '\n'
+}
+printf '%-28s %12s %12s %8s' "median of $runs runs" ledcalc.exe minimal ratio
+if [ -n "$earlier" ]; then printf ' %12s %8s' earlier ratio; fi
+printf '\n'
+row "start to window shown, ms" "$app_shown" "$ref_shown" "${old_shown:-}"
+row "whole run, wall ms" "$app_wall" "$ref_wall" "${old_wall:-}"
+row "program peak memory, KiB" "$app_rss" "$ref_rss" "${old_rss:-}"
 
 stripped=$(mktemp)
 i686-w64-mingw32-strip -o "$stripped" "$build/app/window/ledcalc.exe"
