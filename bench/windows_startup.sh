@@ -7,7 +7,11 @@
 # stripped, without its two resources. LEDCALC_EARLIER_EXE names another
 # build of ledcalc.exe (a copy of an earlier one) to measure in the same
 # turns, for a before-and-after figure from one run.
-# Usage: bench/windows_startup.sh [RUNS]
+#
+# With "calls" instead of RUNS: one start of each program under a +relay
+# trace, and the window calls that its thread makes before it first asks
+# for a message (CreateWindowExW, SetWindowPos, ShowWindow).
+# Usage: bench/windows_startup.sh [RUNS | calls]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
@@ -22,6 +26,31 @@ prepare_wine_prefix "$PWD/build/wine-windows"
 probe="$build/tests/app/window/ledcalc_probe.exe"
 # A running wineserver, as a user's session has one.
 wine "$probe" box >/dev/null 2>&1 || true
+
+# The calls of one traced start, up to the program's first message request.
+count_calls() {
+  local trace
+  trace=$(mktemp)
+  WINEDEBUG=+relay wine "$probe" startup "$1" >/dev/null 2>"$trace" || true
+  awk '
+    !thread && /:Call user32\.CreateWindowExW\(/ { thread = substr($0, 1, index($0, ":")) }
+    thread && index($0, thread) == 1 {
+      if ($0 ~ /:Call user32\.(GetMessageW|PeekMessageW)\([0-9a-f]+,00000000,00000000,00000000/) exit
+      if ($0 ~ /:Call user32\.(CreateWindowExW|SetWindowPos|ShowWindow)\(/) { split($0, part, /[.(]/); n[part[2]]++ }
+    }
+    END { printf "CreateWindowExW %d  SetWindowPos %d  ShowWindow %d\n", n["CreateWindowExW"], n["SetWindowPos"], n["ShowWindow"] }
+  ' "$trace"
+  rm -f "$trace"
+}
+
+if [ "$runs" = calls ]; then
+  echo "ledcalc.exe:  $(count_calls "$(winepath -w "$build/app/window/ledcalc.exe" 2>/dev/null)")"
+  echo "minimal:      $(count_calls "$(winepath -w "$build/tests/app/window/minimal_window.exe" 2>/dev/null)")"
+  if [ -n "${LEDCALC_EARLIER_EXE:-}" ]; then
+    echo "earlier:      $(count_calls "$(winepath -w "$LEDCALC_EARLIER_EXE" 2>/dev/null)")"
+  fi
+  exit 0
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
