@@ -28,8 +28,16 @@ class NativeEdit final : public EditWindow, public NativeHandle {
 
   std::string Text() const override { return NativeHandle::Text(); }
   void SetText(std::string_view text) override { NativeHandle::SetText(text); }
-  int SelectionStart() const override { return NativeHandle::SelectionStart(); }
-  void SetSelection(int start, int end) override { NativeHandle::SetSelection(start, end); }
+
+  int SelectionStart() const override {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start);
+  }
+  void SetSelection(int start, int end) override {
+    SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+  }
 
   void SetJustification(Justification justification) override {
     ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));

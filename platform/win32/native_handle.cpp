@@ -266,17 +266,6 @@ void NativeHandle::SetText(std::string_view text) {
   if (hooks_.TextSet != nullptr) hooks_.TextSet(*this);
 }
 
-int NativeHandle::SelectionStart() const {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  return static_cast<int>(start);
-}
-
-void NativeHandle::SetSelection(int start, int end) {
-  SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
-}
-
 bool NativeHandle::IsTabStop() const { return (Style() & WS_TABSTOP) != 0; }
 
 void NativeHandle::SetTabStop(bool tab_stop) { ReplaceStyle(WS_TABSTOP, tab_stop ? WS_TABSTOP : 0); }

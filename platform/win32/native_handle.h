@@ -114,8 +114,6 @@ class NativeHandle : public virtual Window {
   // Whether SetText is under way: the window's own change notice is not
   // the user's.
   bool SettingText() const { return setting_text_; }
-  int SelectionStart() const;
-  void SetSelection(int start, int end);
 
   bool IsTabStop() const override;
   void SetTabStop(bool tab_stop) override;
