@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of ledcalc.exe under Wine beside a minimal Win32 window program
-# built the same way: time until the window shows, wall time of the whole
-# run (start, show, close) and the program's own peak working set once it
-# has painted (read by the probe from the program's process, not the
-# probe's), medians of RUNS runs each; and the size of ledcalc.exe
-# stripped, without its two resources. LEDCALC_EARLIER_EXE names another
+# built the same way, and beside that program with the registration of the
+# standard control classes that ledcalc.exe must make first: time until the
+# window shows, wall time of the whole run (start, show, close) and the
+# program's own peak working set once it has painted (read by the probe
+# from the program's process, not the probe's), medians of RUNS runs each;
+# and the size of ledcalc.exe stripped, without its two resources. LEDCALC_EARLIER_EXE names another
 # build of ledcalc.exe (a copy of an earlier one) to measure in the same
 # turns, for a before-and-after figure from one run.
 #
@@ -17,7 +18,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 scripts/deps.sh core win gui
 build=build/mingw
-scripts/build.sh mingw --target ledcalc minimal_window ledcalc_probe >/dev/null
+scripts/build.sh mingw --target ledcalc minimal_window minimal_window_common_controls ledcalc_probe >/dev/null
 
 . scripts/wine-env.sh
 trap stop_wine_and_display EXIT
@@ -64,38 +65,28 @@ run_once() {
     "$(grep -o 'peak_kib=[0-9]*' <<<"$out" | cut -d= -f2)"
 }
 
-# The two programs take turns, so that a busy machine slows both alike.
-app=$(winepath -w "$build/app/window/ledcalc.exe" 2>/dev/null)
-reference=$(winepath -w "$build/tests/app/window/minimal_window.exe" 2>/dev/null)
-earlier=${LEDCALC_EARLIER_EXE:+$(winepath -w "$LEDCALC_EARLIER_EXE" 2>/dev/null)}
-app_runs=$(mktemp)
-reference_runs=$(mktemp)
-earlier_runs=$(mktemp)
+# The programs take turns, so that a busy machine slows all alike.
+programs=("ledcalc.exe" "$build/app/window/ledcalc.exe"
+  "minimal window" "$build/tests/app/window/minimal_window.exe"
+  "minimal + common controls" "$build/tests/app/window/minimal_window_common_controls.exe")
+if [ -n "${LEDCALC_EARLIER_EXE:-}" ]; then programs+=("earlier ledcalc.exe" "$LEDCALC_EARLIER_EXE"); fi
+figures=$(mktemp -d)
 for _ in $(seq "$runs"); do
-  run_once "$app" >>"$app_runs"
-  run_once "$reference" >>"$reference_runs"
-  if [ -n "$earlier" ]; then run_once "$earlier" >>"$earlier_runs"; fi
+  for ((i = 1; i < ${#programs[@]}; i += 2)); do
+    run_once "$(winepath -w "${programs[i]}" 2>/dev/null)" >>"$figures/$i"
+  done
 done
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
-medians() { echo "$(column_median "$1" 1) $(column_median "$1" 2) $(column_median "$1" 3)"; }
-read -r app_shown app_wall app_rss <<<"$(medians "$app_runs")"
-read -r ref_shown ref_wall ref_rss <<<"$(medians "$reference_runs")"
-[ -n "$earlier" ] && read -r old_shown old_wall old_rss <<<"$(medians "$earlier_runs")"
-rm -f "$app_runs" "$reference_runs" "$earlier_runs"
-
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-# One row: the figure of each program and its ratio to the minimal one.
-row() {
-  printf '%-28s %12s %12s %8s' "$1" "$2" "$3" "$(ratio "$2" "$3")"
-  if [ -n "$earlier" ]; then printf ' %12s %8s' "$4" "$(ratio "$4" "$3")"; fi
-  printf '\n'
-}
-printf '%-28s %12s %12s %8s' "median of $runs runs" ledcalc.exe minimal ratio
-if [ -n "$earlier" ]; then printf ' %12s %8s' earlier ratio; fi
-printf '\n'
-row "start to window shown, ms" "$app_shown" "$ref_shown" "${old_shown:-}"
-row "whole run, wall ms" "$app_wall" "$ref_wall" "${old_wall:-}"
-row "program peak memory, KiB" "$app_rss" "$ref_rss" "${old_rss:-}"
+read -r ref_shown ref_rss <<<"$(column_median "$figures/3" 1) $(column_median "$figures/3" 3)"
+printf '%-28s %10s %10s %10s %8s %8s\n' "median of $runs runs" "shown ms" "wall ms" "peak KiB" "shown x" "peak x"
+for ((i = 1; i < ${#programs[@]}; i += 2)); do
+  read -r shown wall rss <<<"$(column_median "$figures/$i" 1) $(column_median "$figures/$i" 2) $(column_median "$figures/$i" 3)"
+  printf '%-28s %10s %10s %10s %8s %8s\n' "${programs[i - 1]}" "$shown" "$wall" "$rss" \
+    "$(ratio "$shown" "$ref_shown")" "$(ratio "$rss" "$ref_rss")"
+done
+echo "(shown x, peak x: against the minimal window)"
+rm -rf "$figures"
 
 stripped=$(mktemp)
 i686-w64-mingw32-strip -o "$stripped" "$build/app/window/ledcalc.exe"
