@@ -7,7 +7,6 @@
 #include "platform/win32/native_handle.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/picture_hooks.h"
-#include "platform/win32/text_encoding.h"
 #include "platform/win32/window_classes.h"
 
 namespace platform::win32 {
@@ -29,20 +28,26 @@ class NativeEdit final : public EditWindow, public NativeHandle {
 
   std::string Text() const override { return NativeHandle::Text(); }
   void SetText(std::string_view text) override { NativeHandle::SetText(text); }
-  int SelectionStart() const override { return NativeHandle::SelectionStart(); }
-  void SetSelection(int start, int end) override { NativeHandle::SetSelection(start, end); }
+
+  int SelectionStart() const override {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start);
+  }
+  void SetSelection(int start, int end) override {
+    SendMessageW(Hwnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+  }
 
   void SetJustification(Justification justification) override {
     ReplaceStyle(ES_LEFT | ES_RIGHT | ES_CENTER, PlacementStyle(justification));
   }
-  void SetReadOnly(bool read_only) override {
-    SendMessageW(Hwnd(), EM_SETREADONLY, read_only ? TRUE : FALSE, 0);
-  }
+  void SetReadOnly(bool read_only) override { SendOrKeep(EM_SETREADONLY, read_only ? TRUE : FALSE, 0); }
   void SetPasswordMask(bool masked) override {
-    SendMessageW(Hwnd(), EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
+    SendOrKeep(EM_SETPASSWORDCHAR, masked ? L'*' : 0, 0);
     Invalidate();
   }
-  void SetTextLimit(int limit) override { SendMessageW(Hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
+  void SetTextLimit(int limit) override { SendOrKeep(EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0); }
 };
 
 class NativeButton final : public ButtonWindow, public NativeHandle {
@@ -50,7 +55,7 @@ class NativeButton final : public ButtonWindow, public NativeHandle {
   using NativeHandle::NativeHandle;
 
   void SetDefault(bool is_default) override {
-    SendMessageW(Hwnd(), BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    SendOrKeep(BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }
   void SetMultiline(bool multiline) override { ReplaceStyle(BS_MULTILINE, multiline ? BS_MULTILINE : 0); }
 };
@@ -80,31 +85,39 @@ HWND HwndOf(const Window& window) { return dynamic_cast<const NativeHandle&>(win
 
 namespace platform {
 
-using win32::CreateNativeWindow;
 using win32::kChild;
+using win32::WindowRequest;
+
+namespace {
+
+win32::NativeHandle& HandleOf(Window& window) { return dynamic_cast<win32::NativeHandle&>(window); }
+
+}  // namespace
 
 std::unique_ptr<EditWindow> CreateEdit(Window& parent) {
-  HWND hwnd = CreateNativeWindow(WS_EX_CLIENTEDGE, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
-                                 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeEdit>(hwnd, win32::kEditHooks);
+  return std::make_unique<win32::NativeEdit>(
+      WindowRequest{WS_EX_CLIENTEDGE, L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, &HandleOf(parent)},
+      win32::kEditHooks);
 }
 
 std::unique_ptr<ButtonWindow> CreateButton(Window& parent, std::string_view caption) {
-  HWND hwnd = CreateNativeWindow(0, L"BUTTON", win32::Widen(caption).c_str(),
-                                 kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeButton>(hwnd, win32::kButtonHooks);
+  auto button = std::make_unique<win32::NativeButton>(
+      WindowRequest{0, L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER, &HandleOf(parent)},
+      win32::kButtonHooks);
+  button->SetText(caption);
+  return button;
 }
 
 std::unique_ptr<LabelWindow> CreateLabel(Window& parent) {
   // The label draws its own text (control_hooks.cpp), with no prefix
   // processing and, until it is given a justification, no wrapping.
-  HWND hwnd = CreateNativeWindow(0, L"STATIC", L"", kChild | SS_OWNERDRAW | SS_NOTIFY, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativeLabel>(hwnd, win32::kLabelHooks);
+  return std::make_unique<win32::NativeLabel>(
+      WindowRequest{0, L"STATIC", kChild | SS_OWNERDRAW | SS_NOTIFY, &HandleOf(parent)}, win32::kLabelHooks);
 }
 
 std::unique_ptr<PictureWindow> CreatePicture(Window& parent) {
-  HWND hwnd = CreateNativeWindow(0, win32::kPictureClass, L"", kChild, 0, 0, win32::HwndOf(parent));
-  return std::make_unique<win32::NativePicture>(hwnd, win32::kPictureHooks);
+  return std::make_unique<win32::NativePicture>(
+      WindowRequest{0, win32::kPictureClass, kChild, &HandleOf(parent)}, win32::kPictureHooks);
 }
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 
 #include "platform/win32/native_handle.h"
 #include "platform/win32/resources.h"
-#include "platform/win32/text_encoding.h"
 #include "platform/win32/top_level_hooks.h"
 #include "platform/win32/window_classes.h"
 
@@ -17,20 +16,15 @@ namespace {
 constexpr LONG_PTR kFrameStyleBits = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr LONG_PTR kFrameExStyleBits = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
 
-void SetCaptionOf(NativeHandle& handle, std::string_view caption) {
-  SetWindowTextW(handle.Hwnd(), Widen(caption).c_str());
-}
-
 void SetLargeIcon(NativeHandle& handle, const Icon& icon) {
-  SendMessageW(handle.Hwnd(), WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(static_cast<const NativeIcon&>(icon).Handle()));
+  handle.SendOrKeep(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(static_cast<const NativeIcon&>(icon).Handle()));
 }
 
 class NativeForm final : public FormWindow, public NativeHandle {
  public:
   using NativeHandle::NativeHandle;
 
-  void SetCaption(std::string_view caption) override { SetCaptionOf(*this, caption); }
+  void SetCaption(std::string_view caption) override { SetText(caption); }
 
   void SetFrame(const FrameLook& frame) override {
     LONG_PTR style = 0;
@@ -66,7 +60,7 @@ class NativeForm final : public FormWindow, public NativeHandle {
 
 class NativeApplication final : public ApplicationWindow {
  public:
-  explicit NativeApplication(HWND hwnd) : handle_(hwnd, kApplicationHooks) {}
+  explicit NativeApplication(const WindowRequest& request) : handle_(request, kApplicationHooks) {}
 
   NativeHandle& Native() { return handle_; }
 
@@ -74,7 +68,7 @@ class NativeApplication final : public ApplicationWindow {
   void Move(int left, int top) override { handle_.Move(left, top); }
   void Resize(int width, int height) override { handle_.Resize(width, height); }
   void SetVisible(bool visible) override { handle_.SetVisible(visible); }
-  void SetCaption(std::string_view caption) override { SetCaptionOf(handle_, caption); }
+  void SetCaption(std::string_view caption) override { handle_.SetText(caption); }
   void SetIcon(const Icon& icon) override { SetLargeIcon(handle_, icon); }
 
   void SetTaskbarEntry(bool shown) override {
@@ -93,20 +87,16 @@ namespace platform {
 
 std::unique_ptr<ApplicationWindow> CreateApplicationWindow() {
   // No size of its own: it shows nothing but its taskbar entry.
-  HWND hwnd = win32::CreateNativeWindow(0, win32::kApplicationClass, L"",
-                                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
-                                        nullptr);
-  return std::make_unique<win32::NativeApplication>(hwnd);
+  return std::make_unique<win32::NativeApplication>(win32::WindowRequest{
+      0, win32::kApplicationClass, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX});
 }
 
 std::unique_ptr<FormWindow> CreateForm(ApplicationWindow* owner) {
   win32::NativeHandle* owner_handle =
       owner != nullptr ? &dynamic_cast<win32::NativeApplication&>(*owner).Native() : nullptr;
-  HWND owner_hwnd = owner_handle != nullptr ? owner_handle->Hwnd() : nullptr;
-  HWND hwnd = win32::CreateNativeWindow(0, win32::kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                        owner_hwnd);
-  if (owner_handle != nullptr) owner_handle->SetOwnedMain(hwnd);
-  return std::make_unique<win32::NativeForm>(hwnd, win32::kFormHooks);
+  return std::make_unique<win32::NativeForm>(
+      win32::WindowRequest{0, win32::kFormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owner_handle},
+      win32::kFormHooks);
 }
 
 }  // namespace platform

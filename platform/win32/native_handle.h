@@ -7,10 +7,18 @@
 // (top_level_hooks.cpp, picture_hooks.cpp, control_hooks.cpp). It owns the
 // window, its brush and one use of its font; the window goes when the
 // handle goes, unless the system destroyed it first.
+//
+// The system window is made late, once, as it is at that moment
+// (deferred_creation.cpp): a top-level window when it is first shown, a
+// child with its parent or, under a parent that exists, when it is shown;
+// any call that needs the window sooner makes it then. Until then the
+// settings are kept here, and the events the window would have reported
+// are reported from here.
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +30,15 @@
 namespace platform::win32 {
 
 class NativeHandle;
+
+// What a window is made of: its styles and class, and the window it needs
+// made first (the parent of a child, the owner of a top-level window).
+struct WindowRequest {
+  DWORD ExStyle = 0;
+  const wchar_t* Class = nullptr;
+  DWORD Style = 0;
+  NativeHandle* Parent = nullptr;  // not owned
+};
 
 // What one kind of window does beyond what every window does: one table
 // per kind; an empty entry does nothing more.
@@ -45,18 +62,20 @@ struct KindHooks {
 
 class NativeHandle : public virtual ControlWindow {
  public:
-  NativeHandle(HWND hwnd, const KindHooks& hooks);
+  NativeHandle(const WindowRequest& request, const KindHooks& hooks);
   NativeHandle(const NativeHandle&) = delete;
   NativeHandle& operator=(const NativeHandle&) = delete;
   ~NativeHandle() override;
 
-  HWND Hwnd() const { return hwnd_; }
+  // The system window, made now if it is not yet; null once it is gone.
+  HWND Hwnd() const;
   WindowEvents* Events() const { return events_; }
   void SetEvents(WindowEvents* events) override { events_ = events; }
   // The main window that an application window hands its activation and
   // close requests to.
   HWND OwnedMain() const { return owned_main_; }
-  void SetOwnedMain(HWND main) { owned_main_ = main; }
+  // A message for the window, kept until it is made (a few at most).
+  void SendOrKeep(UINT message, WPARAM wparam, LPARAM lparam);
 
   // In 96-dpi units, scaled to the display on the device (device_scale.h).
   Rect Bounds() const override;
@@ -96,8 +115,6 @@ class NativeHandle : public virtual ControlWindow {
   // Whether SetText is under way: the window's own change notice is not
   // the user's.
   bool SettingText() const { return setting_text_; }
-  int SelectionStart() const;
-  void SetSelection(int start, int end);
 
   bool IsTabStop() const override;
   void SetTabStop(bool tab_stop) override;
@@ -116,6 +133,8 @@ class NativeHandle : public virtual ControlWindow {
   HBRUSH BackBrush() const { return back_brush_->Get(); }
   bool TransparentBack() const { return transparent_; }
   HFONT DrawnFont() const;
+  // The element's say on a proposed outer size in device pixels.
+  Size ProposeSize(Size device);
   // A standard control's messages go through Procedure first, then to the
   // control's own procedure.
   void SubclassControl();
@@ -123,6 +142,31 @@ class NativeHandle : public virtual ControlWindow {
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
+  struct KeptMessage {
+    UINT Message;
+    WPARAM Wparam;
+    LPARAM Lparam;
+  };
+  // A window not made yet: what it is to be.
+  struct Pending {
+    WindowRequest Request;
+    std::string Text;
+    Rect Device;  // in the parent's client area, or on the screen
+    KeptMessage Messages[4];
+    std::size_t MessageCount = 0;
+  };
+
+  // deferred_creation.cpp
+  void Realise();
+  void Create();
+  void Abandon();
+  bool IsChild() const { return (Style() & WS_CHILD) != 0; }
+  bool ParentPending() const { return pending_.Request.Parent != nullptr && !pending_.Request.Parent->made_; }
+  void LeaveParent();
+  void SetPosition(const Rect& device, UINT flags);
+
+  LONG_PTR Style() const;
+  LONG_PTR ExStyle() const;
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT WhileStopped(UINT message, WPARAM wparam, LPARAM lparam);
   void FrameChanged();
@@ -154,8 +198,14 @@ class NativeHandle : public virtual ControlWindow {
   void Register();
   void Unregister();
 
-  HWND hwnd_;
+  HWND hwnd_ = nullptr;
   const KindHooks& hooks_;
+  bool made_ = false;
+  Pending pending_;  // until made
+  // The windows not made yet that need this one made first, top first,
+  // each linked to the next.
+  NativeHandle* first_waiting_ = nullptr;
+  NativeHandle* next_waiting_ = nullptr;
   WNDPROC original_procedure_ = nullptr;  // of a standard control that we subclass
   WindowEvents* events_ = nullptr;        // not owned
   HWND owned_main_ = nullptr;

@@ -22,11 +22,4 @@ void RegisterOwnClasses() {
   static_cast<void>(registered);
 }
 
-HWND CreateNativeWindow(DWORD ex_style, const wchar_t* window_class, const wchar_t* text, DWORD style,
-                        int width, int height, HWND parent) {
-  RegisterOwnClasses();
-  return CreateWindowExW(ex_style, window_class, text, style & ~static_cast<DWORD>(WS_VISIBLE), 0, 0, width,
-                         height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
 }  // namespace platform::win32

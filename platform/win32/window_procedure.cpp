@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/device_scale.h"
 #include "platform/win32/failure_relay.h"
 #include "platform/win32/fault_frame.h"
 #include "platform/win32/program_stop.h"
@@ -268,14 +267,9 @@ LRESULT NativeHandle::OnFocus(UINT message, WPARAM wparam, LPARAM lparam) {
 LRESULT NativeHandle::OnWindowPosChanging(WPARAM wparam, LPARAM lparam) {
   auto& position = *reinterpret_cast<WINDOWPOS*>(lparam);
   if (events_ != nullptr && (position.flags & SWP_NOSIZE) == 0) {
-    const Size asked = DeviceScale().FromDevice(Size{position.cx, position.cy});
-    Size proposed = asked;
-    events_->OnResizing(proposed);
-    if (proposed != asked) {
-      const Size device = DeviceScale().ToDevice(proposed);
-      position.cx = device.Width;
-      position.cy = device.Height;
-    }
+    const Size device = ProposeSize(Size{position.cx, position.cy});
+    position.cx = device.Width;
+    position.cy = device.Height;
   }
   return Default(WM_WINDOWPOSCHANGING, wparam, lparam);
 }

@@ -1,6 +1,12 @@
 // The reference for the window program's start-up: the least a Win32
 // program does to show a window of the same size and close it again.
+// Built a second time with LEDCALC_COMMON_CONTROLS, it first registers the
+// standard control classes as the window program must, which tells that
+// part of its start-up apart from the rest.
 #include <windows.h>
+#ifdef LEDCALC_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -15,6 +21,10 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 }  // namespace
 
 int main() {
+#ifdef LEDCALC_COMMON_CONTROLS
+  INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = &Procedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
