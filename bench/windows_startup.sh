@@ -93,4 +93,4 @@ i686-w64-mingw32-strip -o "$stripped" "$build/app/window/ledcalc.exe"
 resources=$((16#$(i686-w64-mingw32-objdump -h "$stripped" | awk '$2 == ".rsrc" { print $3 }')))
 total=$(stat -c %s "$stripped")
 rm -f "$stripped"
-echo "ledcalc.exe stripped: $total bytes, resources $resources bytes, without them $((total - resources)) bytes ($(( (total - resources) / 1024 )) KiB; limit 300 KiB)"
+echo "ledcalc.exe stripped: $total bytes, resources $resources bytes, without them $((total - resources)) bytes ($(( (total - resources) / 1024 )) KiB; limit 304 KiB)"

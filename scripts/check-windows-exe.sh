@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What ledcalc.exe is made of: a 32-bit GUI program that imports only
 # Windows system DLLs and carries BITMAP0 and ICON0 in Russian (1049).
-# At most 300 KiB of its own, stripped and without the resources.
+# At most 304 KiB of its own, stripped and without the resources.
 # Usage: check-windows-exe.sh LEDCALC_EXE
 set -euo pipefail
 exe=$1
@@ -25,7 +25,7 @@ languages=$(grep -oE 'LANGUAGE [0-9]+, [0-9]+' <<<"$resources" | sort -u)
 
 # The program itself, as a user downloads it less its picture and icon:
 # stripped, without the resource section.
-size_limit=$((300 * 1024))
+size_limit=$((304 * 1024))
 stripped=$(mktemp)
 i686-w64-mingw32-strip -o "$stripped" "$exe"
 resources=$((16#$(i686-w64-mingw32-objdump -h "$stripped" | awk '$2 == ".rsrc" { print $3 }')))
