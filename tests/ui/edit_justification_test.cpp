@@ -1,7 +1,5 @@
 // Where a text box puts a text that it has room for, by its justification,
-// and that a click still finds the character under it. On the Linux window
-// only for now: the Windows build under Wine keeps every box left-justified
-// when the placement style is set after the box is made.
+// and that a click still finds the character under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
