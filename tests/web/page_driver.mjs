@@ -11,8 +11,7 @@ export const edit = { voltage: 0, frequency: 1, capacitance: 2, current: 3 };
 const waitLimit = { timeout: 10000 };
 
 // Opens ledcalc.html with QUERY (e.g. "?/ih") and waits until the program
-// has shown something: its window with the focus in the voltage box, a
-// message box, or its end.
+// has shown something: its window, a message box, or its end.
 export async function openProgram(browser, address, query = '') {
   const page = await browser.newPage();
   const problems = [];
@@ -21,7 +20,7 @@ export async function openProgram(browser, address, query = '') {
   await page.goto(`${address}ledcalc.html${query}`);
   await page.waitForFunction(
     () =>
-      document.activeElement === document.querySelector('#form [data-window=edit]') ||
+      document.getElementById('form')?.checkVisibility() ||
       document.querySelector('[role=dialog]') !== null ||
       document.documentElement.dataset.exitCode !== undefined,
     waitLimit,
@@ -64,13 +63,15 @@ export async function typeValues(page, voltage, frequency, capacitance) {
   await page.keyboard.type(capacitance);
 }
 
-// Clicks into box INDEX, selects its text and types TEXT over it.
+// Clicks into box INDEX, rubs its text out from the end with Backspace and
+// types TEXT, as the keys of every backend do it alike.
 export async function retype(page, index, text) {
-  const boxes = await page.$$('#form [data-window=edit]');
-  await clickMiddle(page, boxes[index]);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('a');
-  await page.keyboard.up('Control');
+  const box = (await page.$$('#form [data-window=edit]'))[index];
+  await clickMiddle(page, box);
+  await page.keyboard.press('End');
+  for (let left = await box.evaluate((input) => input.value.length); left > 0; left--) {
+    await page.keyboard.press('Backspace');
+  }
   await page.keyboard.type(text);
 }
 

@@ -105,6 +105,7 @@ describe('the information box', () => {
 describe('a press', () => {
   test('the example typed and «Расчёт» clicked shows 32.4676 and keeps what was typed', () =>
     withProgram('', async (page) => {
+      assert.equal(await focusedEditIndex(page), edit.voltage);
       await typeValues(page, '220', '50', '0.47');
       await pressCalculate(page);
       assert.deepEqual(await editValues(page), ['220', '50', '0.47', '32.4676']);
