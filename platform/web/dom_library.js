@@ -232,15 +232,27 @@ mergeInto(LibraryManager.library, {
     },
 
     // The page as a whole gaining or losing the user is the main window's
-    // activation.
+    // activation. A window is active from when it is shown (see
+    // form_window.cpp), so only a change from there is reported: a page
+    // that gets the browser's focus after the window showed was never
+    // inactive.
+    active: false,
     watchActivation: function() {
       if (Dom.watchingActivation) return;
       Dom.watchingActivation = true;
       const each = (type) => Dom.elements.forEach((element, id) => {
         if (element && element.dataset.window === 'form' && !element.hidden) Dom.push(type, id);
       });
-      window.addEventListener('focus', () => each(Dom.event.activated));
-      window.addEventListener('blur', () => each(Dom.event.deactivated));
+      window.addEventListener('focus', () => {
+        if (Dom.active) return;
+        Dom.active = true;
+        each(Dom.event.activated);
+      });
+      window.addEventListener('blur', () => {
+        if (!Dom.active) return;
+        Dom.active = false;
+        each(Dom.event.deactivated);
+      });
       // A mouse moved while captured still belongs to the capturing window.
       for (const type of ['mousemove', 'mouseup']) {
         document.addEventListener(type, (e) => {
@@ -344,6 +356,7 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_set_visible: function(id, visible) {
     const element = Dom.elements[id];
     element.hidden = !visible;
+    if (visible && element.dataset.window === 'form') Dom.active = true;
     // Pictures that come into view with their window draw themselves.
     if (visible) {
       for (const canvas of element.querySelectorAll('canvas')) {
@@ -623,13 +636,15 @@ mergeInto(LibraryManager.library, {
         wakeUp(0);
       };
       ok.addEventListener('click', close);
+      // A click anywhere but on OK leaves the focus in the box, as a click on
+      // a disabled owner does on Windows.
+      shade.addEventListener('mousedown', (e) => { if (e.target !== ok) e.preventDefault(); });
+      // Keys act on the box alone: space presses OK as the key goes up, and
+      // no other key does the browser's own thing (End would scroll the page).
       dialog.addEventListener('keydown', (e) => {
         e.stopPropagation();
-        if (e.key === 'Tab') e.preventDefault();
-        if (e.key === 'Enter' || e.key === 'Escape') {
-          e.preventDefault();
-          close();
-        }
+        if (e.key !== ' ') e.preventDefault();
+        if (e.key === 'Enter' || e.key === 'Escape') close();
       });
       ok.focus({preventScroll: true});
       const watch = Dom.boxWatch;
