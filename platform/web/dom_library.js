@@ -692,27 +692,59 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_watch_faults__deps: ['$Dom'],
   ledcalc_dom_watch_faults: function() {
     const stackTop = stackSave();
-    const answer = (error) => {
-      if (error === 'unwind' || error instanceof ExitStatus || Dom.ended) return true;
-      const fault = Dom.faultOf(error);
-      if (!fault) return false;
-      Dom.queue = [];
+    const report = (fault) => {
       stackRestore(stackTop);
       try {
         Module['_ledcalc_report_fault'](fault.code, fault.write, fault.accessed, fault.at);
       } catch (again) {
         if (!answer(again)) Dom.end(1);
       }
+    };
+    const answer = (error) => {
+      if (error === 'unwind' || error instanceof ExitStatus || Dom.ended) return true;
+      const fault = Dom.faultOf(error);
+      if (!fault) return false;
+      Dom.queue = [];
+      if (fault.code !== 0xC0000005) {
+        report(fault);
+        return true;
+      }
+      // The trap does not say whether the access read or wrote; the
+      // faulting instruction does (0x36 to 0x3E are the stores).
+      fetch(wasmBinaryFile).then((response) => response.arrayBuffer()).then((module) => {
+        const opcode = new Uint8Array(module)[fault.at];
+        fault.write = opcode >= 0x36 && opcode <= 0x3E ? 1 : 0;
+      }).catch(() => {}).then(() => report(fault));
       return true;
     };
     window.addEventListener('error', (e) => { if (answer(e.error)) e.preventDefault(); });
     window.addEventListener('unhandledrejection', (e) => { if (answer(e.reason)) e.preventDefault(); });
   },
 
-  // The frames of the program have no addresses that it could read: a
-  // failure raised at the code that called (an unmet memory request) is
-  // raised at address 0, which the report shows as it is.
-  _Unwind_GetIP: function() { return 0; },
+  // Code addresses are offsets in the module, which the browser's stack
+  // traces give for each WebAssembly frame, innermost first.
+  $wasmFrames: function() {
+    return new Error().stack.split('\n')
+        .map((line) => /wasm-function\[\d+\]:0x([0-9a-f]+)/.exec(line))
+        .filter(Boolean)
+        .map((found) => parseInt(found[1], 16));
+  },
+
+  emscripten_return_address__deps: ['$wasmFrames'],
+  emscripten_return_address: function(level) { return wasmFrames()[level + 1] || 0; },
+
+  // Frame n's context is n + 1, its address that frame's offset.
+  _Unwind_Backtrace__deps: ['$wasmFrames', '$Dom'],
+  _Unwind_Backtrace: function(func, arg) {
+    Dom.unwound = wasmFrames();
+    for (let frame = 0; frame < Dom.unwound.length; ++frame) {
+      if ({{{ makeDynCall('iii', 'func') }}}(frame + 1, arg) !== 0) break;
+    }
+    return 0;
+  },
+
+  _Unwind_GetIP__deps: ['$Dom'],
+  _Unwind_GetIP: function(context) { return Dom.unwound[context - 1] || 0; },
 
   // The instrumented stack check: the stack has run out.
   __handle_stack_overflow__deps: ['$Dom'],

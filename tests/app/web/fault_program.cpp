@@ -3,10 +3,12 @@
 // argument names (fault_program.html?divide-by-zero). The page's tests read
 // the box and its end (tests/web/page_process_test.mjs).
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/window/program.h"
 #include "app/window/start_up.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -27,6 +29,24 @@ __attribute__((noinline)) int Recurse(int depth) {
   return Recurse(depth + 1) + frame[0];
 }
 
+// A trap in a handler that the message loop calls, with the window shown
+// behind the box: the picture's first paint divides by zero.
+struct FailOnPaint final : platform::WindowEvents {
+  void OnPaint(platform::Surface&) override { std::printf("%d\n", DivideByZero()); }
+};
+
+void FailInWindowHandler() {
+  FailOnPaint events;
+  std::unique_ptr<platform::FormWindow> form = platform::CreateForm(nullptr);
+  form->SetClientSize(200, 100);
+  std::unique_ptr<platform::PictureWindow> picture = platform::CreatePicture(*form);
+  picture->Resize(50, 50);
+  picture->SetEvents(&events);
+  picture->SetVisible(true);
+  form->SetVisible(true);
+  app::RunMessageLoop();
+}
+
 void Fail() {
   const calc::Text failure = app::ProgramArgument(1);
   if (failure == "read-bad-pointer") std::printf("%d\n", ReadBadPointer());
@@ -35,6 +55,7 @@ void Fail() {
   if (failure == "stack-overflow") std::printf("%d\n", Recurse(0));
   if (failure == "out-of-memory") std::printf("%p\n", static_cast<void*>(new char[impossible_size]));
   if (failure == "unreachable") __builtin_trap();
+  if (failure == "in-window-handler") FailInWindowHandler();
   app::EndProgram(0);
 }
 
