@@ -30,6 +30,7 @@ enum DomEventType : std::int32_t {
   kDomActivated = 13,
   kDomDeactivated = 14,
   kDomPaint = 15,
+  kDomTyped = 16,       // character typed without a key, -, -, key serial
 };
 
 struct DomEvent {

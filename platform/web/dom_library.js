@@ -26,7 +26,8 @@ mergeInto(LibraryManager.library, {
     tags: ['div', 'input', 'button', 'span', 'canvas'],
     // What the program is told, in dom.h's numbering.
     event: {keyDown: 1, keyUp: 2, mouseDown: 3, mouseUp: 4, mouseMove: 5, wheel: 6, enter: 7, leave: 8,
-            focusIn: 9, focusOut: 10, textChanged: 11, clicked: 12, activated: 13, deactivated: 14, paint: 15},
+            focusIn: 9, focusOut: 10, textChanged: 11, clicked: 12, activated: 13, deactivated: 14, paint: 15,
+            typed: 16},
 
     decode: function(pointer, length) {
       if (!Dom.decoder) Dom.decoder = new TextDecoder('windows-1251');
@@ -184,6 +185,15 @@ mergeInto(LibraryManager.library, {
       Dom.push(type, id, e.keyCode, Dom.modifiers(e), type === Dom.event.keyDown ? Dom.typed(e) : -1, serial);
     },
 
+    // Text that comes without keys (an input method, a character that the
+    // keyboard layout has no key for) is typed as characters in the queue's
+    // order too.
+    queueTyped: function(id, character) {
+      const serial = Dom.nextKey++;
+      Dom.keys.set(serial, {id: id, name: character, shift: false, ctrl: false, alt: false});
+      Dom.push(Dom.event.typed, id, Dom.encode(character)[0], 0, 0, serial);
+    },
+
     // 0 left alone, 1 right alone, 2 middle alone, 255 anything else.
     buttonState: function(buttons) { return {1: 0, 2: 1, 4: 2}[buttons] ?? 255; },
     buttonOf: function(button) { return {0: 0, 2: 1, 1: 2}[button] ?? 0; },
@@ -227,7 +237,14 @@ mergeInto(LibraryManager.library, {
         e.stopPropagation();
         if (e.deltaY !== 0) Dom.push(E.wheel, id, e.deltaY < 0 ? 120 : -120);
       }, {passive: true});
-      if (kind === 'edit') element.addEventListener('input', () => Dom.push(E.textChanged, id));
+      if (kind === 'edit') {
+        element.addEventListener('input', () => Dom.push(E.textChanged, id));
+        element.addEventListener('beforeinput', (e) => {
+          if (e.inputType !== 'insertText' || e.isComposing || e.data === null) return;
+          e.preventDefault();
+          for (const character of e.data) Dom.queueTyped(id, character);
+        });
+      }
       if (kind === 'button') element.addEventListener('click', () => Dom.push(E.clicked, id));
     },
 
@@ -563,7 +580,7 @@ mergeInto(LibraryManager.library, {
     const next = Dom.queue.shift();
     if (!next) return 0;
     if (next[0] === Dom.event.paint) Dom.paints.delete(next[1]);
-    if (next[0] === Dom.event.keyDown || next[0] === Dom.event.keyUp) {
+    if (next[0] === Dom.event.keyDown || next[0] === Dom.event.keyUp || next[0] === Dom.event.typed) {
       const focused = Dom.elements.indexOf(document.activeElement);
       if (focused > 0) {
         next[1] = focused;

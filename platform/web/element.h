@@ -44,6 +44,9 @@ class Element {
   const Element* parent_;
 
  private:
+  void DeliverKey(bool down, int key, Modifiers modifiers, int character, int serial);
+  void DeliverTyped(char character, int serial);
+
   int id_;
 };
 

@@ -11,8 +11,9 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleAsync(() => window.ledcalcDriverKey(key, !!shift, !!ctrl, !!alt));
   },
 
+  // UTF-8 text, one key press per character.
   ledcalc_driver_type: function(text, length) {
-    const typed = String.fromCharCode(...HEAPU8.subarray(text, text + length));
+    const typed = UTF8ToString(text, length);
     return Asyncify.handleAsync(() => window.ledcalcDriverType(typed));
   },
 
@@ -91,6 +92,12 @@ mergeInto(LibraryManager.library, {
       const box = ok.getBoundingClientRect();
       setTimeout(() => window.ledcalcDriverClick(box.left + box.width / 2, box.top + box.height / 2), 0);
     };
+  },
+
+  // The next message box is answered by a key pressed in it, once it is up.
+  ledcalc_driver_answer_box_with_key__deps: ['$Dom'],
+  ledcalc_driver_answer_box_with_key: function(key) {
+    Dom.boxWatch = () => setTimeout(() => window.ledcalcDriverKey(key, false, false, false), 0);
   },
 
   ledcalc_driver_unwatch_box__deps: ['$Dom'],
