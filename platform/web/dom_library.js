@@ -282,9 +282,10 @@ mergeInto(LibraryManager.library, {
 
     css: function(rgb) { return '#' + (rgb & 0xFFFFFF).toString(16).padStart(6, '0'); },
 
-    fontCss: function(face, pixels, weight, italic) {
-      // Every face of the program is drawn in the bundled Liberation Sans,
-      // whose widths are Arial's; the browser's sans only if it is missing.
+    // Every face of the program is drawn in the bundled Liberation Sans,
+    // whose widths are Arial's and close to MS Sans Serif's; the browser's
+    // sans only if it is missing.
+    fontCss: function(pixels, weight, italic) {
       return (italic ? 'italic ' : '') + (weight >= 600 ? 'bold ' : '') + pixels + 'px LedcalcSans, sans-serif';
     },
 
@@ -418,9 +419,9 @@ mergeInto(LibraryManager.library, {
   },
 
   ledcalc_dom_set_font__deps: ['$Dom'],
-  ledcalc_dom_set_font: function(id, face, faceLength, pixels, weight, italic, underline, strikeOut, rgb) {
+  ledcalc_dom_set_font: function(id, pixels, weight, italic, underline, strikeOut, rgb) {
     const style = Dom.elements[id].style;
-    style.font = Dom.fontCss(Dom.decode(face, faceLength), pixels, weight, italic);
+    style.font = Dom.fontCss(pixels, weight, italic);
     style.color = Dom.css(rgb);
     style.textDecorationLine = [underline ? 'underline' : '', strikeOut ? 'line-through' : ''].join(' ').trim() || 'none';
   },
@@ -428,9 +429,9 @@ mergeInto(LibraryManager.library, {
   // The extent of one line as canvas measures it in that font: the sum of
   // the advances rounded up, and the font's ascent plus descent.
   ledcalc_dom_measure__deps: ['$Dom'],
-  ledcalc_dom_measure: function(face, faceLength, pixels, weight, italic, text, length, sizeOut) {
+  ledcalc_dom_measure: function(pixels, weight, italic, text, length, sizeOut) {
     if (!Dom.measure) Dom.measure = document.createElement('canvas').getContext('2d');
-    Dom.measure.font = Dom.fontCss(Dom.decode(face, faceLength), pixels, weight, italic);
+    Dom.measure.font = Dom.fontCss(pixels, weight, italic);
     const metrics = Dom.measure.measureText(Dom.decode(text, length));
     HEAP32[sizeOut >> 2] = Math.ceil(metrics.width - 1e-6);
     HEAP32[(sizeOut >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
@@ -463,12 +464,6 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_selection_start: function(id) {
     const element = Dom.elements[id];
     return [...element.value.slice(0, element.selectionStart)].length;
-  },
-
-  ledcalc_dom_selection_end__deps: ['$Dom'],
-  ledcalc_dom_selection_end: function(id) {
-    const element = Dom.elements[id];
-    return [...element.value.slice(0, element.selectionEnd)].length;
   },
 
   // A negative end is the end of the text; a negative start leaves the

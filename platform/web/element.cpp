@@ -20,8 +20,7 @@ Modifiers ModifiersOf(int bits) {
 Size MeasureInFont(const FontSpec& font, std::string_view text) {
   int size[2] = {0, 0};
   const int pixels = font.PixelHeight > 0 ? font.PixelHeight : kDefaultPixelHeight;
-  ledcalc_dom_measure(font.FaceName.data(), font.FaceName.size(), pixels, font.Weight, font.Italic ? 1 : 0,
-                      text.data(), text.size(), size);
+  ledcalc_dom_measure(pixels, font.Weight, font.Italic ? 1 : 0, text.data(), text.size(), size);
   return Size{size[0], size[1]};
 }
 
