@@ -1,7 +1,7 @@
 // The page side of the web backend, linked into ledcalc.js: the windows as
 // elements of the page, the queue of what happens to them, the message
 // boxes, the end of the program and the capture of WebAssembly traps.
-// Window-1251 text crosses to the program as bytes; here it is converted at
+// Windows-1251 text crosses to the program as bytes; here it is converted at
 // the edge. The program's side is platform/web/dom.h.
 mergeInto(LibraryManager.library, {
   $Dom__deps: ['malloc'],
