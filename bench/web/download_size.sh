@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a browser downloads for the page: each file of the bundle as it is
 # and under gzip -9, the whole with and without the fonts, beside the
-# native Windows program (build/mingw/app/window/ledcalc.exe, when built)
-# the same two ways. Nothing is judged.
+# native Windows program (build/mingw/app/window/ledcalc.exe stripped,
+# when built) the same two ways. Nothing is judged.
 # Usage: bench/web/download_size.sh [SITE-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,9 +27,13 @@ printf '%-32s %10d %10d   (%d KiB gzipped; target: under 300 KB)\n' "without the
   $((all - fonts)) $((all_gz - fonts_gz)) $(((all_gz - fonts_gz) / 1024))
 
 if [ -f "$exe" ]; then
-  exe_bytes=$(stat -c %s "$exe")
-  exe_gz=$(gzipped "$exe")
-  printf '%-32s %10d %10d\n' "ledcalc.exe (native)" "$exe_bytes" "$exe_gz"
+  # Stripped, as the Windows zip holds it.
+  stripped=$(mktemp)
+  trap 'rm -f "$stripped"' EXIT
+  i686-w64-mingw32-strip -o "$stripped" "$exe"
+  exe_bytes=$(stat -c %s "$stripped")
+  exe_gz=$(gzipped "$stripped")
+  printf '%-32s %10d %10d\n' "ledcalc.exe (stripped)" "$exe_bytes" "$exe_gz"
   awk -v a=$((all_gz - fonts_gz)) -v b="$all_gz" -v e="$exe_gz" \
     'BEGIN { printf "gzipped, against ledcalc.exe gzipped: without the fonts %.2f, whole %.2f\n", a / e, b / e }'
 else
