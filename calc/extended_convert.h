@@ -2,9 +2,9 @@
 // Internal to calc/extended.h, which includes it.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
 #include "calc/extended_rounding.h"
 #include "calc/extended_type.h"
 #include "calc/wide_integer.h"
@@ -21,7 +21,7 @@ inline double Extended::ToDouble() const {
 
   const Unpacked x = extended_internal::Unpack(*this);
   const std::uint64_t sign = x.negative ? std::uint64_t{1} << 63 : 0;
-  if (x.significand == 0) return std::bit_cast<double>(sign);
+  if (x.significand == 0) return BitCast<double>(sign);
 
   const std::int32_t exponent = x.exponent - kExponentBias + kDoubleExponentBias;
   if (exponent >= kDoubleMaxExponentField) extended_internal::ThrowOverflow();
@@ -38,7 +38,7 @@ inline double Extended::ToDouble() const {
       exponent < 1 ? 0 : static_cast<std::uint64_t>(exponent - 1) << kDoubleFractionBits;
   const std::uint64_t magnitude = exponent_part + mantissa;
   if ((magnitude >> kDoubleFractionBits) >= kDoubleMaxExponentField) extended_internal::ThrowOverflow();
-  return std::bit_cast<double>(sign | magnitude);
+  return BitCast<double>(sign | magnitude);
 }
 
 inline std::int64_t Extended::RoundToInt64() const {

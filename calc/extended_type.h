@@ -6,6 +6,8 @@
 #include <compare>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
+
 namespace calc {
 
 class Extended;
@@ -76,7 +78,7 @@ constexpr Extended Extended::FromDouble(double value) {
   constexpr int kFractionBits = 52;
   constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
   constexpr int kDoubleExponentBias = 0x3FF;
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int exponent_field = static_cast<int>((bits >> kFractionBits) & 0x7FF);
   const std::uint64_t fraction = bits & kFractionMask;

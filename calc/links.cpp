@@ -1,5 +1,7 @@
 #include "calc/links.h"
 
+#include "calc/code_address.h"
+
 namespace calc {
 
 namespace {
@@ -16,7 +18,7 @@ TPointLink MakeLink(THandler handler, void* target, std::uint16_t index) {
 }
 
 bool IsConnected(const TPointLink& link) {
-  return reinterpret_cast<std::uintptr_t>(link.Handler) >= 0x10000;
+  return IsCodeAddress(link.Handler);
 }
 
 void InstallLinkRoutines() {

@@ -12,7 +12,7 @@ namespace calc {
 
 TPointLink MakeLink(THandler handler, void* target, std::uint16_t index);
 
-// Connected: the handler's address is 0x10000 or above.
+// Connected: the handler is code (calc/code_address.h: 0x10000 or above).
 bool IsConnected(const TPointLink& link);
 
 using TLinkRoutine = void (*)(const TPointLink& link, TData& value);

@@ -1,5 +1,6 @@
 #include "calc/values.h"
 
+#include "calc/code_address.h"
 #include "calc/conversions.h"
 #include "calc/extended.h"
 #include "calc/links.h"
@@ -7,10 +8,6 @@
 namespace calc {
 
 namespace {
-
-bool IsConnectedEntry(TMethodEntry entry) {
-  return reinterpret_cast<std::uintptr_t>(entry) >= 0x10000;
-}
 
 // Takes one value off a multi-value event: the next one moves up, or the
 // event is left empty when it held a single value.
@@ -169,7 +166,7 @@ Text ReadStr(TData& event, const TPointLink& link, const Text& default_value) {
 }
 
 std::intptr_t CallIfLinked(std::intptr_t first, std::intptr_t second, const TMethod& method) {
-  if (!IsConnectedEntry(method.Entry)) return 0;
+  if (!IsCodeAddress(method.Entry)) return 0;
   return method.Entry(method.Target, first, second);
 }
 

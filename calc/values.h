@@ -40,7 +40,7 @@ double ReadReal(TData& event, const TPointLink& link, double default_value);
 Text ReadStr(TData& event, const TPointLink& link, const Text& default_value);
 
 // A method reference as the element library passes it around: entry point
-// and target. Called only when the entry point's address is 0x10000 or above.
+// and target. Called only when the entry point is code (calc/code_address.h).
 using TMethodEntry = std::intptr_t (*)(void* target, std::intptr_t first, std::intptr_t second);
 struct TMethod {
   TMethodEntry Entry = nullptr;

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stages=0
-for stage in native linux-gui arm fuzz failure windows bench package; do
+for stage in native linux-gui arm fuzz failure windows web bench package; do
   echo "=== test stage: $stage"
   "scripts/test-$stage.sh"
   stages=$((stages + 1))

@@ -6,7 +6,7 @@
 # Usage: layering_test.sh SOURCE-ROOT
 set -uo pipefail
 root=$1
-backends='platform/(win32|fltk|posix|shared)/'
+backends='platform/(win32|fltk|posix|web|shared)/'
 # folder, then what its includes must not name (an extended regular expression)
 rules=(
   "calc (ui|platform|app)/"

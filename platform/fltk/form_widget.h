@@ -8,7 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 
-#include "platform/fltk/frame_metrics.h"
+#include "platform/shared/frame_metrics.h"
 #include "platform/fltk/reporting_widget.h"
 #include "platform/window.h"
 

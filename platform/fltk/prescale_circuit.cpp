@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/fltk/picture_files.h"
 #include "platform/fltk/prescaled_circuit.h"
 #include "platform/fltk/rgb_rows.h"
 #include "platform/shared/image_scaling.h"
+#include "platform/shared/picture_files.h"
 
 int main(int argc, char** argv) {
   using namespace platform::fltk;
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   }
   std::ifstream in(argv[1], std::ios::binary);
   const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::optional<platform::PixelView> pixels = ViewBitmapFile(file);
+  const std::optional<platform::PixelView> pixels = platform::ViewBitmapFile(file);
   const platform::Rect whole = kPreScaledCircuitSource;
   if (!pixels || pixels->Width != whole.Width || pixels->Height != whole.Height) {
     std::fprintf(stderr, "prescale_circuit: %s is not the %d x %d bitmap the window expects\n", argv[1], whole.Width,

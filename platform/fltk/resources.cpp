@@ -2,7 +2,7 @@
 #include "platform/fltk/bitmap.h"
 #include "platform/fltk/embedded_files.h"
 #include "platform/fltk/icon.h"
-#include "platform/fltk/picture_files.h"
+#include "platform/shared/picture_files.h"
 #include "platform/shared/display_scale.h"
 #include "platform/window.h"
 
@@ -12,14 +12,14 @@ std::unique_ptr<Bitmap> LoadBitmapResource(std::string_view name) {
   if (name != "BITMAP0") return nullptr;
   // A window at 100 % never reads the pixels (prescaled_circuit.h).
   fltk::KeepEmbeddedPagesApart(fltk::CircuitBitmapFile());
-  const std::optional<PixelView> pixels = fltk::ViewBitmapFile(fltk::CircuitBitmapFile());
+  const std::optional<PixelView> pixels = ViewBitmapFile(fltk::CircuitBitmapFile());
   if (!pixels) return nullptr;
   return std::make_unique<fltk::FltkBitmap>(*pixels, fltk::PreScaledCircuitRows());
 }
 
 std::unique_ptr<Icon> LoadIconResource(std::string_view name) {
   if (name != "ICON0") return nullptr;
-  const std::optional<PixelImage> picture = fltk::DecodeIconFile(fltk::BulbIconFile());
+  const std::optional<PixelImage> picture = DecodeIconFile(fltk::BulbIconFile());
   if (!picture) return nullptr;
   return std::make_unique<fltk::FltkIcon>(*picture);
 }

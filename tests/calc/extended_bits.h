@@ -3,10 +3,10 @@
 // decimal.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <ostream>
 
+#include "calc/bit_cast.h"
 #include "calc/extended.h"
 
 namespace calc {
@@ -31,7 +31,7 @@ inline Extended Ext(bool negative, std::uint16_t exponent, std::uint64_t signifi
   return Extended::FromParts(negative, exponent, significand);
 }
 
-inline std::uint64_t DoubleBits(double value) { return std::bit_cast<std::uint64_t>(value); }
-inline double DoubleFromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+inline std::uint64_t DoubleBits(double value) { return BitCast<std::uint64_t>(value); }
+inline double DoubleFromBits(std::uint64_t bits) { return BitCast<double>(bits); }
 
 }  // namespace calc

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "calc/code_address.h"
+
 namespace calc {
 namespace {
 
@@ -34,8 +36,8 @@ TEST_F(LinksTest, PushesAndPullsDoNothingUntilInstalled) {
 
 TEST_F(LinksTest, HandlerBelowTheConnectedThresholdIsUnconnected) {
   TPointLink zero{};
-  TPointLink low{reinterpret_cast<THandler>(std::uintptr_t{0xFFFF}), nullptr, 0};
-  TPointLink threshold{reinterpret_cast<THandler>(std::uintptr_t{0x10000}), nullptr, 0};
+  TPointLink low{reinterpret_cast<THandler>(kLowestCodeAddress - 1), nullptr, 0};
+  TPointLink threshold{reinterpret_cast<THandler>(kLowestCodeAddress), nullptr, 0};
   EXPECT_FALSE(IsConnected(zero));
   EXPECT_FALSE(IsConnected(low));
   EXPECT_TRUE(IsConnected(threshold));

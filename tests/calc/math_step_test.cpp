@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <vector>
 
+#include "calc/bit_cast.h"
 #include "calc/exception.h"
 #include "calc/links.h"
 #include "calc/values.h"
@@ -33,7 +33,7 @@ struct Recorder {
   TPointLink Link() { return MakeLink(Operation<&Recorder::Receive>, this, 0); }
 };
 
-double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+double FromBits(std::uint64_t bits) { return BitCast<double>(bits); }
 
 TEST_F(MathStepTest, ProductIsRoundedToExtendedThenToDouble) {
   // The exact product lies just above a double tie; rounding to 64 bits

@@ -1,7 +1,6 @@
 #include "tests/calc/random_operands.h"
 
-#include <bit>
-
+#include "calc/bit_cast.h"
 #include "calc/tenth.h"
 
 namespace calc {
@@ -87,7 +86,7 @@ double RandomOperands::NextDouble() {
   }
   const std::uint64_t fraction = Significand() >> 12;
   const std::uint64_t sign = random_() & 1u;
-  return std::bit_cast<double>((sign << 63) | (exponent << 52) | fraction);
+  return BitCast<double>((sign << 63) | (exponent << 52) | fraction);
 }
 
 Extended RandomOperands::Next() {

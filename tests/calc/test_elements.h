@@ -2,9 +2,9 @@
 // it (its Pressed point), and the bits of a double for exact comparisons.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
 #include "calc/links.h"
 #include "calc/values.h"
 
@@ -16,6 +16,6 @@ struct TestButton {
   void Press() { EmitCopy(Pressed, PressValue); }
 };
 
-inline std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+inline std::uint64_t Bits(double value) { return BitCast<std::uint64_t>(value); }
 
 }  // namespace calc::test_support

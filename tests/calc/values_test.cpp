@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/code_address.h"
 #include "calc/exception.h"
 #include "calc/links.h"
 #include "tests/calc/test_elements.h"
@@ -63,7 +64,7 @@ TData OfKind(std::uint8_t kind) {
   return value;
 }
 
-const TPointLink kBelowThreshold{reinterpret_cast<THandler>(std::uintptr_t{0xFFFF}), nullptr, 0};
+const TPointLink kBelowThreshold{reinterpret_cast<THandler>(kLowestCodeAddress - 1), nullptr, 0};
 
 TEST_F(ValuesTest, MakeSetsKindAndContentAndClearsBothReferencesOnly) {
   TPointLink link;
@@ -366,7 +367,7 @@ TEST_F(ValuesTest, CallIfLinkedCallsOnlyAConnectedEntry) {
   EXPECT_EQ(CallIfLinked(2, 3, TMethod{&Adder::Add, &adder}), 5);
   EXPECT_EQ(adder.calls, 1);
   EXPECT_EQ(CallIfLinked(2, 3, TMethod{}), 0);
-  const TMethod low{reinterpret_cast<TMethodEntry>(std::uintptr_t{0xFFFF}), &adder};
+  const TMethod low{reinterpret_cast<TMethodEntry>(kLowestCodeAddress - 1), &adder};
   EXPECT_EQ(CallIfLinked(2, 3, low), 0);
   EXPECT_EQ(adder.calls, 1);
 }

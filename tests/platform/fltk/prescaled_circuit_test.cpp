@@ -7,8 +7,8 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/fltk/picture_files.h"
 #include "platform/fltk/prescaled_circuit.h"
+#include "platform/shared/picture_files.h"
 #include "tests/platform/shared/average_oracle.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::vector<std::uint8_t> ReadFile(const char* path) {
 
 TEST(PreScaledCircuit, IsTheAverageOfTheWholeBitmapAsRedGreenBlueRows) {
   const std::vector<std::uint8_t> bitmap_file = ReadFile(LEDCALC_CIRCUIT_BITMAP);
-  const std::optional<platform::PixelView> bitmap = platform::fltk::ViewBitmapFile(bitmap_file);
+  const std::optional<platform::PixelView> bitmap = platform::ViewBitmapFile(bitmap_file);
   ASSERT_TRUE(bitmap.has_value());
   const platform::Rect source = platform::fltk::kPreScaledCircuitSource;
   ASSERT_EQ((platform::Rect{0, 0, bitmap->Width, bitmap->Height}), source);

@@ -6,7 +6,7 @@
 
 #include "platform/window.h"
 
-namespace platform::fltk {
+namespace platform {
 
 struct FrameInsets {
   int Left = 0;
@@ -17,4 +17,4 @@ struct FrameInsets {
 
 FrameInsets InsetsOf(const FrameLook& frame);
 
-}  // namespace platform::fltk
+}  // namespace platform

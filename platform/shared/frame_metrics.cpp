@@ -1,6 +1,6 @@
-#include "platform/fltk/frame_metrics.h"
+#include "platform/shared/frame_metrics.h"
 
-namespace platform::fltk {
+namespace platform {
 
 namespace {
 
@@ -24,4 +24,4 @@ FrameInsets InsetsOf(const FrameLook& frame) {
   return FrameInsets{side, side + caption, side, side};
 }
 
-}  // namespace platform::fltk
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/fltk/picture_files.h"
+#include "platform/shared/picture_files.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/fltk/bitmap_file_builder.h"
+#include "tests/platform/shared/bitmap_file_builder.h"
 
-namespace platform::fltk {
+namespace platform {
 namespace {
 
 using fixtures::BitmapFile;
@@ -64,4 +64,4 @@ TEST(ViewBitmapFile, RefusesWhatItCannotReadInPlace) {
 }
 
 }  // namespace
-}  // namespace platform::fltk
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/fltk/picture_files.h"
+#include "platform/shared/picture_files.h"
 
 #include <cstdlib>
 
-namespace platform::fltk {
+namespace platform {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::optional<PixelImage> DecodeIconFile(std::span<const std::uint8_t> file) {
   return largest;
 }
 
-}  // namespace platform::fltk
+}  // namespace platform

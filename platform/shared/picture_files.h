@@ -10,11 +10,11 @@
 
 #include "platform/shared/pixel_image.h"
 
-namespace platform::fltk {
+namespace platform {
 
 // The bitmap's pixels where they lie in `file`, valid while `file` is.
 std::optional<PixelView> ViewBitmapFile(std::span<const std::uint8_t> file);
 // The largest image of the icon file.
 std::optional<PixelImage> DecodeIconFile(std::span<const std::uint8_t> file);
 
-}  // namespace platform::fltk
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform::fltk::fixtures {
+namespace platform::fixtures {
 
 // `pixel(x, y)` gives the top-down pixel (x, y) as 0xAARRGGBB; a 24-bit
 // file keeps only its low three bytes.
@@ -37,4 +37,4 @@ inline std::vector<std::uint8_t> BitmapFile(int width, int height, int bits,
   return file;
 }
 
-}  // namespace platform::fltk::fixtures
+}  // namespace platform::fixtures
