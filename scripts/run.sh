@@ -3,8 +3,25 @@
 # native Linux one. Without a display it shows what the window does on a
 # virtual one: types the example 220 V, 50 Hz, 0.47 uF, presses «Расчёт»
 # and saves a screenshot.
+# With --web, the same calculator as a page: builds the bundle
+# (build/web/site), serves it on 127.0.0.1 and prints its address; without
+# a display it opens the page in headless chromium, types the example,
+# presses «Расчёт» and saves a screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --web ]; then
+  scripts/deps.sh core web
+  scripts/build.sh web --target ledcalc
+  site=build/web/site
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "Serving $site; open the address below in a browser (Ctrl+C stops)."
+    exec node scripts/web-serve.mjs "$site"
+  fi
+  echo "No display (DISPLAY is unset): opening the page in headless chromium and saving a screenshot."
+  scripts/web-npm.sh
+  exec node scripts/web-example.mjs "$site" build/web/ledcalc-page.png
+fi
 scripts/deps.sh core fltk
 scripts/build.sh run
 ledcalc=build/run/app/window/ledcalc

@@ -9,6 +9,7 @@ import { editValues, edit, openProgram, pressCalculate, typeValues } from '../te
 
 const [folder, output] = process.argv.slice(2);
 const server = await serveFolder(resolve(folder));
+console.log(`serving ${folder} at ${server.address}ledcalc.html`);
 const browser = await launchBrowser();
 try {
   const page = await openProgram(browser, server.address);

@@ -30,6 +30,7 @@ enum DomEventType : std::int32_t {
   kDomActivated = 13,
   kDomDeactivated = 14,
   kDomPaint = 15,
+  kDomTyped = 16,       // character typed without a key, -, -, key serial
 };
 
 struct DomEvent {
@@ -53,17 +54,16 @@ void ledcalc_dom_set_flat(int id);
 void ledcalc_dom_set_enabled(int id, int enabled);
 void ledcalc_dom_set_cursor(int id, int cursor_id);
 void ledcalc_dom_capture_mouse(int id, int captured);
-void ledcalc_dom_set_font(int id, const char* face, std::size_t face_length, int pixels, int weight, int italic,
-                          int underline, int strike_out, std::uint32_t rgb);
-void ledcalc_dom_measure(const char* face, std::size_t face_length, int pixels, int weight, int italic,
-                         const char* text, std::size_t length, int* size_out);
+// Every face is drawn in the page's one font, Liberation Sans.
+void ledcalc_dom_set_font(int id, int pixels, int weight, int italic, int underline, int strike_out,
+                          std::uint32_t rgb);
+void ledcalc_dom_measure(int pixels, int weight, int italic, const char* text, std::size_t length, int* size_out);
 void ledcalc_dom_focus(int id);
 int ledcalc_dom_has_focus(int id);
 void ledcalc_dom_bring_to_top(int id);
 void ledcalc_dom_set_text(int id, const char* text, std::size_t length);
 char* ledcalc_dom_text(int id, int* length_out);
 int ledcalc_dom_selection_start(int id);
-int ledcalc_dom_selection_end(int id);
 void ledcalc_dom_set_selection(int id, int start, int end);
 void ledcalc_dom_set_edit_options(int id, int read_only, int masked, int limit, int justification);
 void ledcalc_dom_set_label_layout(int id, int justification, int line_height);

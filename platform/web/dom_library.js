@@ -1,7 +1,7 @@
 // The page side of the web backend, linked into ledcalc.js: the windows as
 // elements of the page, the queue of what happens to them, the message
 // boxes, the end of the program and the capture of WebAssembly traps.
-// Window-1251 text crosses to the program as bytes; here it is converted at
+// Windows-1251 text crosses to the program as bytes; here it is converted at
 // the edge. The program's side is platform/web/dom.h.
 mergeInto(LibraryManager.library, {
   $Dom__deps: ['malloc'],
@@ -26,7 +26,8 @@ mergeInto(LibraryManager.library, {
     tags: ['div', 'input', 'button', 'span', 'canvas'],
     // What the program is told, in dom.h's numbering.
     event: {keyDown: 1, keyUp: 2, mouseDown: 3, mouseUp: 4, mouseMove: 5, wheel: 6, enter: 7, leave: 8,
-            focusIn: 9, focusOut: 10, textChanged: 11, clicked: 12, activated: 13, deactivated: 14, paint: 15},
+            focusIn: 9, focusOut: 10, textChanged: 11, clicked: 12, activated: 13, deactivated: 14, paint: 15,
+            typed: 16},
 
     decode: function(pointer, length) {
       if (!Dom.decoder) Dom.decoder = new TextDecoder('windows-1251');
@@ -184,6 +185,15 @@ mergeInto(LibraryManager.library, {
       Dom.push(type, id, e.keyCode, Dom.modifiers(e), type === Dom.event.keyDown ? Dom.typed(e) : -1, serial);
     },
 
+    // Text that comes without keys (an input method, a character that the
+    // keyboard layout has no key for) is typed as characters in the queue's
+    // order too.
+    queueTyped: function(id, character) {
+      const serial = Dom.nextKey++;
+      Dom.keys.set(serial, {id: id, name: character, shift: false, ctrl: false, alt: false});
+      Dom.push(Dom.event.typed, id, Dom.encode(character)[0], 0, 0, serial);
+    },
+
     // 0 left alone, 1 right alone, 2 middle alone, 255 anything else.
     buttonState: function(buttons) { return {1: 0, 2: 1, 4: 2}[buttons] ?? 255; },
     buttonOf: function(button) { return {0: 0, 2: 1, 1: 2}[button] ?? 0; },
@@ -227,20 +237,39 @@ mergeInto(LibraryManager.library, {
         e.stopPropagation();
         if (e.deltaY !== 0) Dom.push(E.wheel, id, e.deltaY < 0 ? 120 : -120);
       }, {passive: true});
-      if (kind === 'edit') element.addEventListener('input', () => Dom.push(E.textChanged, id));
+      if (kind === 'edit') {
+        element.addEventListener('input', () => Dom.push(E.textChanged, id));
+        element.addEventListener('beforeinput', (e) => {
+          if (e.inputType !== 'insertText' || e.isComposing || e.data === null) return;
+          e.preventDefault();
+          for (const character of e.data) Dom.queueTyped(id, character);
+        });
+      }
       if (kind === 'button') element.addEventListener('click', () => Dom.push(E.clicked, id));
     },
 
     // The page as a whole gaining or losing the user is the main window's
-    // activation.
+    // activation. A window is active from when it is shown (see
+    // form_window.cpp), so only a change from there is reported: a page
+    // that gets the browser's focus after the window showed was never
+    // inactive.
+    active: false,
     watchActivation: function() {
       if (Dom.watchingActivation) return;
       Dom.watchingActivation = true;
       const each = (type) => Dom.elements.forEach((element, id) => {
         if (element && element.dataset.window === 'form' && !element.hidden) Dom.push(type, id);
       });
-      window.addEventListener('focus', () => each(Dom.event.activated));
-      window.addEventListener('blur', () => each(Dom.event.deactivated));
+      window.addEventListener('focus', () => {
+        if (Dom.active) return;
+        Dom.active = true;
+        each(Dom.event.activated);
+      });
+      window.addEventListener('blur', () => {
+        if (!Dom.active) return;
+        Dom.active = false;
+        each(Dom.event.deactivated);
+      });
       // A mouse moved while captured still belongs to the capturing window.
       for (const type of ['mousemove', 'mouseup']) {
         document.addEventListener(type, (e) => {
@@ -253,9 +282,10 @@ mergeInto(LibraryManager.library, {
 
     css: function(rgb) { return '#' + (rgb & 0xFFFFFF).toString(16).padStart(6, '0'); },
 
-    fontCss: function(face, pixels, weight, italic) {
-      // Every face of the program is drawn in the bundled Liberation Sans,
-      // whose widths are Arial's; the browser's sans only if it is missing.
+    // Every face of the program is drawn in the bundled Liberation Sans,
+    // whose widths are Arial's and close to MS Sans Serif's; the browser's
+    // sans only if it is missing.
+    fontCss: function(pixels, weight, italic) {
       return (italic ? 'italic ' : '') + (weight >= 600 ? 'bold ' : '') + pixels + 'px LedcalcSans, sans-serif';
     },
 
@@ -344,6 +374,7 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_set_visible: function(id, visible) {
     const element = Dom.elements[id];
     element.hidden = !visible;
+    if (visible && element.dataset.window === 'form') Dom.active = true;
     // Pictures that come into view with their window draw themselves.
     if (visible) {
       for (const canvas of element.querySelectorAll('canvas')) {
@@ -388,9 +419,9 @@ mergeInto(LibraryManager.library, {
   },
 
   ledcalc_dom_set_font__deps: ['$Dom'],
-  ledcalc_dom_set_font: function(id, face, faceLength, pixels, weight, italic, underline, strikeOut, rgb) {
+  ledcalc_dom_set_font: function(id, pixels, weight, italic, underline, strikeOut, rgb) {
     const style = Dom.elements[id].style;
-    style.font = Dom.fontCss(Dom.decode(face, faceLength), pixels, weight, italic);
+    style.font = Dom.fontCss(pixels, weight, italic);
     style.color = Dom.css(rgb);
     style.textDecorationLine = [underline ? 'underline' : '', strikeOut ? 'line-through' : ''].join(' ').trim() || 'none';
   },
@@ -398,9 +429,9 @@ mergeInto(LibraryManager.library, {
   // The extent of one line as canvas measures it in that font: the sum of
   // the advances rounded up, and the font's ascent plus descent.
   ledcalc_dom_measure__deps: ['$Dom'],
-  ledcalc_dom_measure: function(face, faceLength, pixels, weight, italic, text, length, sizeOut) {
+  ledcalc_dom_measure: function(pixels, weight, italic, text, length, sizeOut) {
     if (!Dom.measure) Dom.measure = document.createElement('canvas').getContext('2d');
-    Dom.measure.font = Dom.fontCss(Dom.decode(face, faceLength), pixels, weight, italic);
+    Dom.measure.font = Dom.fontCss(pixels, weight, italic);
     const metrics = Dom.measure.measureText(Dom.decode(text, length));
     HEAP32[sizeOut >> 2] = Math.ceil(metrics.width - 1e-6);
     HEAP32[(sizeOut >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
@@ -433,12 +464,6 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_selection_start: function(id) {
     const element = Dom.elements[id];
     return [...element.value.slice(0, element.selectionStart)].length;
-  },
-
-  ledcalc_dom_selection_end__deps: ['$Dom'],
-  ledcalc_dom_selection_end: function(id) {
-    const element = Dom.elements[id];
-    return [...element.value.slice(0, element.selectionEnd)].length;
   },
 
   // A negative end is the end of the text; a negative start leaves the
@@ -550,7 +575,7 @@ mergeInto(LibraryManager.library, {
     const next = Dom.queue.shift();
     if (!next) return 0;
     if (next[0] === Dom.event.paint) Dom.paints.delete(next[1]);
-    if (next[0] === Dom.event.keyDown || next[0] === Dom.event.keyUp) {
+    if (next[0] === Dom.event.keyDown || next[0] === Dom.event.keyUp || next[0] === Dom.event.typed) {
       const focused = Dom.elements.indexOf(document.activeElement);
       if (focused > 0) {
         next[1] = focused;
@@ -623,13 +648,15 @@ mergeInto(LibraryManager.library, {
         wakeUp(0);
       };
       ok.addEventListener('click', close);
+      // A click anywhere but on OK leaves the focus in the box, as a click on
+      // a disabled owner does on Windows.
+      shade.addEventListener('mousedown', (e) => { if (e.target !== ok) e.preventDefault(); });
+      // Keys act on the box alone: space presses OK as the key goes up, and
+      // no other key does the browser's own thing (End would scroll the page).
       dialog.addEventListener('keydown', (e) => {
         e.stopPropagation();
-        if (e.key === 'Tab') e.preventDefault();
-        if (e.key === 'Enter' || e.key === 'Escape') {
-          e.preventDefault();
-          close();
-        }
+        if (e.key !== ' ') e.preventDefault();
+        if (e.key === 'Enter' || e.key === 'Escape') close();
       });
       ok.focus({preventScroll: true});
       const watch = Dom.boxWatch;
@@ -677,27 +704,59 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_watch_faults__deps: ['$Dom'],
   ledcalc_dom_watch_faults: function() {
     const stackTop = stackSave();
-    const answer = (error) => {
-      if (error === 'unwind' || error instanceof ExitStatus || Dom.ended) return true;
-      const fault = Dom.faultOf(error);
-      if (!fault) return false;
-      Dom.queue = [];
+    const report = (fault) => {
       stackRestore(stackTop);
       try {
         Module['_ledcalc_report_fault'](fault.code, fault.write, fault.accessed, fault.at);
       } catch (again) {
         if (!answer(again)) Dom.end(1);
       }
+    };
+    const answer = (error) => {
+      if (error === 'unwind' || error instanceof ExitStatus || Dom.ended) return true;
+      const fault = Dom.faultOf(error);
+      if (!fault) return false;
+      Dom.queue = [];
+      if (fault.code !== 0xC0000005) {
+        report(fault);
+        return true;
+      }
+      // The trap does not say whether the access read or wrote; the
+      // faulting instruction does (0x36 to 0x3E are the stores).
+      fetch(wasmBinaryFile).then((response) => response.arrayBuffer()).then((module) => {
+        const opcode = new Uint8Array(module)[fault.at];
+        fault.write = opcode >= 0x36 && opcode <= 0x3E ? 1 : 0;
+      }).catch(() => {}).then(() => report(fault));
       return true;
     };
     window.addEventListener('error', (e) => { if (answer(e.error)) e.preventDefault(); });
     window.addEventListener('unhandledrejection', (e) => { if (answer(e.reason)) e.preventDefault(); });
   },
 
-  // The frames of the program have no addresses that it could read: a
-  // failure raised at the code that called (an unmet memory request) is
-  // raised at address 0, which the report shows as it is.
-  _Unwind_GetIP: function() { return 0; },
+  // Code addresses are offsets in the module, which the browser's stack
+  // traces give for each WebAssembly frame, innermost first.
+  $wasmFrames: function() {
+    return new Error().stack.split('\n')
+        .map((line) => /wasm-function\[\d+\]:0x([0-9a-f]+)/.exec(line))
+        .filter(Boolean)
+        .map((found) => parseInt(found[1], 16));
+  },
+
+  emscripten_return_address__deps: ['$wasmFrames'],
+  emscripten_return_address: function(level) { return wasmFrames()[level + 1] || 0; },
+
+  // Frame n's context is n + 1, its address that frame's offset.
+  _Unwind_Backtrace__deps: ['$wasmFrames', '$Dom'],
+  _Unwind_Backtrace: function(func, arg) {
+    Dom.unwound = wasmFrames();
+    for (let frame = 0; frame < Dom.unwound.length; ++frame) {
+      if ({{{ makeDynCall('iii', 'func') }}}(frame + 1, arg) !== 0) break;
+    }
+    return 0;
+  },
+
+  _Unwind_GetIP__deps: ['$Dom'],
+  _Unwind_GetIP: function(context) { return Dom.unwound[context - 1] || 0; },
 
   // The instrumented stack check: the stack has run out.
   __handle_stack_overflow__deps: ['$Dom'],

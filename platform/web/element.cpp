@@ -20,8 +20,7 @@ Modifiers ModifiersOf(int bits) {
 Size MeasureInFont(const FontSpec& font, std::string_view text) {
   int size[2] = {0, 0};
   const int pixels = font.PixelHeight > 0 ? font.PixelHeight : kDefaultPixelHeight;
-  ledcalc_dom_measure(font.FaceName.data(), font.FaceName.size(), pixels, font.Weight, font.Italic ? 1 : 0,
-                      text.data(), text.size(), size);
+  ledcalc_dom_measure(pixels, font.Weight, font.Italic ? 1 : 0, text.data(), text.size(), size);
   return Size{size[0], size[1]};
 }
 
@@ -35,37 +34,51 @@ Element::~Element() {
   ledcalc_dom_destroy(id_);
 }
 
+// A consumed key-down also discards the character that the key types; a
+// key that the element leaves does what the window does by default.
+void Element::DeliverKey(bool down, int key, Modifiers modifiers, int character, int serial) {
+  WindowEvents* events = events_;
+  bool consumed = false;
+  if (events != nullptr && down) {
+    consumed = DeliverAnswer([&] { return events->OnKeyDown(key, modifiers); }, true);
+    if (!consumed && character >= 0) {
+      consumed = DeliverAnswer([&] { return events->OnKeyChar(static_cast<char>(character)); }, true);
+    }
+  } else if (events != nullptr) {
+    consumed = DeliverAnswer([&] { return events->OnKeyUp(key, modifiers); }, true);
+  }
+  if (ledcalc_dom_key_answered(serial, down ? 1 : 0, consumed ? 0 : 1) != 0) {
+    Report([](WindowEvents& changed) { changed.OnTextChanged(); });
+  }
+}
+
+void Element::DeliverTyped(char character, int serial) {
+  WindowEvents* events = events_;
+  const bool consumed = events != nullptr && DeliverAnswer([&] { return events->OnKeyChar(character); }, true);
+  if (ledcalc_dom_key_answered(serial, 1, consumed ? 0 : 1) != 0) {
+    Report([](WindowEvents& changed) { changed.OnTextChanged(); });
+  }
+}
+
 Element* ElementById(int id) {
   const auto found = Elements().find(id);
   return found != Elements().end() ? found->second : nullptr;
 }
 
 void Element::Deliver(const DomEvent& event) {
+  const std::int32_t* argument = event.Arguments;
+  // A window without events still does with its keys what it does by default.
+  if (event.Type == kDomKeyDown || event.Type == kDomKeyUp) {
+    DeliverKey(event.Type == kDomKeyDown, argument[0], ModifiersOf(argument[1]), argument[2], argument[3]);
+    return;
+  }
+  if (event.Type == kDomTyped) {
+    DeliverTyped(static_cast<char>(argument[0]), argument[3]);
+    return;
+  }
   WindowEvents* events = events_;
   if (events == nullptr) return;
-  const std::int32_t* argument = event.Arguments;
   switch (event.Type) {
-    case kDomKeyDown: {
-      const Modifiers modifiers = ModifiersOf(argument[1]);
-      const int serial = argument[3];
-      // A consumed key-down also discards the character that the key types;
-      // a key left by the element does what the window does by default.
-      bool consumed = DeliverAnswer([&] { return events->OnKeyDown(argument[0], modifiers); }, true);
-      if (!consumed && argument[2] >= 0) {
-        const char character = static_cast<char>(argument[2]);
-        consumed = DeliverAnswer([&] { return events->OnKeyChar(character); }, true);
-      }
-      if (ledcalc_dom_key_answered(serial, 1, consumed ? 0 : 1) != 0) {
-        web::Deliver([&] { events->OnTextChanged(); });
-      }
-      return;
-    }
-    case kDomKeyUp: {
-      const Modifiers modifiers = ModifiersOf(argument[1]);
-      const bool consumed = DeliverAnswer([&] { return events->OnKeyUp(argument[0], modifiers); }, true);
-      ledcalc_dom_key_answered(argument[3], 0, consumed ? 0 : 1);
-      return;
-    }
     case kDomMouseDown: {
       const auto button = static_cast<MouseButton>(argument[0]);
       if (argument[1] != 0) {

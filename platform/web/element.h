@@ -44,6 +44,9 @@ class Element {
   const Element* parent_;
 
  private:
+  void DeliverKey(bool down, int key, Modifiers modifiers, int character, int serial);
+  void DeliverTyped(char character, int serial);
+
   int id_;
 };
 
@@ -122,8 +125,8 @@ class ElementWindow : public Interface, public Element {
   void SetFont(const FontSpec& font) override {
     font_ = font;
     const int pixels = font.PixelHeight > 0 ? font.PixelHeight : kDefaultPixelHeight;
-    ledcalc_dom_set_font(Id(), font.FaceName.data(), font.FaceName.size(), pixels, font.Weight, font.Italic ? 1 : 0,
-                         font.Underline ? 1 : 0, font.StrikeOut ? 1 : 0, RgbOf(font.TextColour));
+    ledcalc_dom_set_font(Id(), pixels, font.Weight, font.Italic ? 1 : 0, font.Underline ? 1 : 0,
+                         font.StrikeOut ? 1 : 0, RgbOf(font.TextColour));
     Placed();
   }
 

@@ -2,6 +2,7 @@
 // page has no frame of its own, so the frame that Windows would draw
 // around the client area is only counted (its outer size keeps the layout),
 // and the caption and icon are the page's title and favicon.
+#include <algorithm>
 #include <string>
 
 #include "platform/shared/frame_metrics.h"
