@@ -10,10 +10,6 @@ scripts/web-npm.sh
 scripts/build.sh web-node
 ctest --test-dir build/web-node --output-on-failure --no-tests=error -j"$(nproc)"
 
-if ! cmake --list-presets | grep -q '^  "web" '; then
-  echo "skipped: the page's tests, as there is no preset 'web' to build the page with"
-  exit 0
-fi
 scripts/build.sh web
 ctest --test-dir build/web --output-on-failure --no-tests=error
 LEDCALC_WEB_SITE=build/web/site node --test tests/web/page_process_test.mjs
