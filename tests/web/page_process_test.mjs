@@ -48,8 +48,8 @@ after(async () => {
 
 // Each case in a page of its own, closed whatever the case's outcome; no
 // script error may have reached the page.
-async function withProgram(query, run) {
-  const page = await openProgram(browser, server.address, query);
+async function withProgram(path, run) {
+  const page = await openProgram(browser, server.address, path);
   try {
     await run(page);
     assert.deepEqual(page.problems, []);
@@ -66,7 +66,7 @@ describe('the information box', () => {
   };
   for (const [answer, give] of Object.entries(answers)) {
     test(`shows who made the program, alone, and ${answer} ends it with 0`, () =>
-      withProgram('?/ih', async (page) => {
+      withProgram('ledcalc.html?/ih', async (page) => {
         assert.deepEqual(await messageBox(page), {
           caption: 'Velkor Info',
           text: 'Сделано в Velkor.',
@@ -93,7 +93,7 @@ describe('the information box', () => {
   ];
   for (const [query, showsInfo] of addresses) {
     test(`ledcalc.html${query} shows ${showsInfo ? 'the information box' : 'the window'}`, () =>
-      withProgram(query, async (page) => {
+      withProgram(`ledcalc.html${query}`, async (page) => {
         if (showsInfo) {
           assert.equal((await messageBox(page)).caption, 'Velkor Info');
         } else {
@@ -107,7 +107,7 @@ describe('the information box', () => {
 
 describe('a press', () => {
   test('the example typed and «Расчёт» clicked shows 32.4676 and keeps what was typed', () =>
-    withProgram('', async (page) => {
+    withProgram('ledcalc.html', async (page) => {
       assert.equal(await focusedEditIndex(page), edit.voltage);
       await typeValues(page, '220', '50', '0.47');
       await pressCalculate(page);
@@ -118,7 +118,7 @@ describe('a press', () => {
 
 describe('an overflow', () => {
   test('warns in a box over an inert page, and after OK every box holds what the user left in it', () =>
-    withProgram('', async (page) => {
+    withProgram('ledcalc.html', async (page) => {
       await typeValues(page, '1e300', '1e10', '1');
       await retype(page, edit.current, '5');
       await pressCalculate(page);
@@ -180,10 +180,8 @@ function textPattern(row, address) {
 
 describe('a failure', () => {
   for (const row of failureCases()) {
-    test(`${row.name}: its failure text in the report's box, then nothing more runs`, async () => {
-      const page = await browser.newPage();
-      try {
-        await page.goto(`${server.address}${faultProgram}.html?${row.name}`);
+    test(`${row.name}: its failure text in the report's box, then nothing more runs`, () =>
+      withProgram(`${faultProgram}.html?${row.name}`, async (page) => {
         const box = await messageBox(page);
         assert.equal(box.caption, row.caption);
         assert.match(box.text, textPattern(row, server.address));
@@ -192,9 +190,6 @@ describe('a failure', () => {
         await clickMessageBoxOk(page);
         assert.equal(await exitCode(page), row.code);
         assert.deepEqual(await visibleAfterEnd(page), []);
-      } finally {
-        await page.close();
-      }
-    });
+      }));
   }
 });
