@@ -6,7 +6,7 @@
 mergeInto(LibraryManager.library, {
   $Dom__deps: ['malloc'],
   // Collections are made here: the library's objects are written out as literals.
-  $Dom__postset: 'Dom.paints = new Set(); Dom.keys = new Map();',
+  $Dom__postset: 'Dom.paints = new Set(); Dom.keys = new Map(); Dom.unpacking = new Map(); Dom.measured = new Map();',
   $Dom: {
     elements: [null],  // window id -> element; 0 is no window
     queue: [],
@@ -19,6 +19,8 @@ mergeInto(LibraryManager.library, {
     boxWatch: null,  // the behaviour suite's watch on the next message box
     box: null,
     measure: null,
+    measured: null,  // font and text -> extent, as every label is measured more than once
+    unpacking: null,  // packed bytes -> their unpacking under way
     byteOf: null,  // code point -> Windows-1251 byte
     decoder: null,
 
@@ -430,11 +432,19 @@ mergeInto(LibraryManager.library, {
   // the advances rounded up, and the font's ascent plus descent.
   ledcalc_dom_measure__deps: ['$Dom'],
   ledcalc_dom_measure: function(pixels, weight, italic, text, length, sizeOut) {
-    if (!Dom.measure) Dom.measure = document.createElement('canvas').getContext('2d');
-    Dom.measure.font = Dom.fontCss(pixels, weight, italic);
-    const metrics = Dom.measure.measureText(Dom.decode(text, length));
-    HEAP32[sizeOut >> 2] = Math.ceil(metrics.width - 1e-6);
-    HEAP32[(sizeOut >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    const font = Dom.fontCss(pixels, weight, italic);
+    const shown = Dom.decode(text, length);
+    const key = font + '\n' + shown;
+    let extent = Dom.measured.get(key);
+    if (!extent) {
+      if (!Dom.measure) Dom.measure = document.createElement('canvas').getContext('2d');
+      Dom.measure.font = font;
+      const metrics = Dom.measure.measureText(shown);
+      extent = [Math.ceil(metrics.width - 1e-6),
+                Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent)];
+      Dom.measured.set(key, extent);
+    }
+    HEAP32.set(extent, sizeOut >> 2);
   },
 
   ledcalc_dom_focus__deps: ['$Dom'],
@@ -688,14 +698,24 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_program_path__deps: ['$Dom'],
   ledcalc_dom_program_path: function(lengthOut) { return Dom.toProgram(Dom.encode(wasmBinaryFile), lengthOut); },
 
-  // Unpacks gzip data with the browser's own decompression.
-  ledcalc_dom_inflate__deps: ['$Dom'],
+  // Unpacks gzip data with the browser's own decompression, in the
+  // background: the program asks for the result later (ledcalc_dom_inflate).
+  ledcalc_dom_start_inflate__deps: ['$Dom'],
+  ledcalc_dom_start_inflate: function(packed, length) {
+    if (Dom.unpacking.has(packed)) return;
+    const stream = new Blob([HEAPU8.slice(packed, packed + length)]).stream()
+        .pipeThrough(new DecompressionStream('gzip'));
+    Dom.unpacking.set(packed, new Response(stream).arrayBuffer());
+  },
+
+  // The unpacked bytes in the program's memory, once they are there.
+  ledcalc_dom_inflate__deps: ['$Dom', 'ledcalc_dom_start_inflate'],
   ledcalc_dom_inflate: function(packed, length, lengthOut) {
     return Asyncify.handleAsync(async () => {
-      const stream = new Blob([HEAPU8.slice(packed, packed + length)]).stream()
-          .pipeThrough(new DecompressionStream('gzip'));
-      const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
-      return Dom.toProgram(bytes, lengthOut);
+      _ledcalc_dom_start_inflate(packed, length);
+      const unpacked = new Uint8Array(await Dom.unpacking.get(packed));
+      Dom.unpacking.delete(packed);
+      return Dom.toProgram(unpacked, lengthOut);
     });
   },
 

@@ -6,6 +6,7 @@
 #include "platform/web/element.h"
 #include "platform/web/failure_relay.h"
 #include "platform/web/page_bytes.h"
+#include "platform/web/resources.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ constexpr std::size_t kLongestPath = 260;
 // point, and the extended arithmetic is software.
 void SetFloatingPointMode() {}
 
-// The page's elements need no registration.
-void RegisterStandardControls() {}
+// The page's elements need no registration; the resources that the windows
+// will ask for start coming.
+void RegisterStandardControls() { web::StartUnpackingResources(); }
 
 std::string CommandLine() {
   int length = 0;

@@ -2,12 +2,13 @@
 // bitmap is built into the program gzip-compressed and unpacked by the page
 // when it is loaded; the icon is a PNG beside the page.
 #include <atomic>
-#include <cstdlib>
+#include <span>
 
 #include "platform/shared/display_scale.h"
 #include "platform/shared/picture_files.h"
 #include "platform/web/dom.h"
 #include "platform/web/embedded_bitmap.h"
+#include "platform/web/resources.h"
 #include "platform/web/web_bitmap.h"
 #include "platform/web/web_icon.h"
 
@@ -19,8 +20,10 @@ std::atomic<std::uint64_t> next_serial{1};
 
 }  // namespace
 
-WebBitmap::WebBitmap(std::vector<std::uint8_t> file, const PixelView& pixels)
+WebBitmap::WebBitmap(PageBytes file, const PixelView& pixels)
     : file_(std::move(file)), pixels_(pixels), serial_(next_serial++) {}
+
+void StartUnpackingResources() { ledcalc_dom_start_inflate(kCircuitBitmapGzip, kCircuitBitmapGzipSize); }
 
 }  // namespace platform::web
 
@@ -29,12 +32,10 @@ namespace platform {
 std::unique_ptr<Bitmap> LoadBitmapResource(std::string_view name) {
   if (name != "BITMAP0") return nullptr;
   int length = 0;
-  std::uint8_t* unpacked = ledcalc_dom_inflate(web::kCircuitBitmapGzip, web::kCircuitBitmapGzipSize, &length);
-  std::vector<std::uint8_t> file(unpacked, unpacked + length);
-  std::free(unpacked);
-  const std::optional<PixelView> pixels = ViewBitmapFile(file);
+  web::PageBytes file(ledcalc_dom_inflate(web::kCircuitBitmapGzip, web::kCircuitBitmapGzipSize, &length));
+  const std::optional<PixelView> pixels =
+      ViewBitmapFile(std::span<const std::uint8_t>(file.get(), static_cast<std::size_t>(length)));
   if (!pixels) return nullptr;
-  // The vector's buffer stays where it is as the vector moves.
   return std::make_unique<web::WebBitmap>(std::move(file), *pixels);
 }
 
