@@ -45,7 +45,7 @@ export async function isMainWindowShown(page) {
 }
 
 // A left click in the middle of ELEMENT, as the mouse gives it.
-export async function clickMiddle(page, element) {
+async function clickMiddle(page, element) {
   const box = await element.boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
@@ -109,7 +109,8 @@ export async function exitCode(page) {
   return code.jsonValue();
 }
 
-// What the ended page still shows: the texts and controls left in it.
+// What the ended page still shows of the program: its windows, controls
+// and boxes that are left in it.
 export async function visibleAfterEnd(page) {
   return page.evaluate(() =>
     [...document.body.querySelectorAll('*')]
