@@ -179,11 +179,6 @@ class Window {
 
   virtual Colour BackColour() const = 0;
   virtual void SetBackColour(Colour colour) = 0;
-  virtual void SetTransparentBack(bool transparent) = 0;
-  virtual Edge CurrentEdge() const = 0;
-  virtual void SetEdge(Edge edge) = 0;
-  // Style bit 0x8000: the flat look of a push button.
-  virtual void AddFlatStyle() = 0;
   virtual bool IsEnabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   // The predefined cursor with this Win32 IDC_ number; 0 leaves the kind's own.
@@ -199,8 +194,6 @@ class Window {
   // The size of a text as one line in this window's font.
   virtual Size MeasureText(std::string_view text) const = 0;
 
-  virtual bool IsTabStop() const = 0;
-  virtual void SetTabStop(bool tab_stop) = 0;
   virtual void Focus() = 0;
   virtual bool HasFocus() const = 0;
 
@@ -209,6 +202,22 @@ class Window {
   // Places the window above its sibling windows.
   virtual void BringToTop() = 0;
   virtual void Invalidate() = 0;
+};
+
+// The settings of a window that sits on another as one of its controls:
+// its edge, a back that lets its parent show through, the flat look of a
+// push button, a place in Tab navigation. Every child kind has them; a
+// backend whose main window takes the same settings may give them to it
+// too, and an element applies them wherever its window has them.
+class ControlWindow : public virtual Window {
+ public:
+  virtual Edge CurrentEdge() const = 0;
+  virtual void SetEdge(Edge edge) = 0;
+  virtual void SetTransparentBack(bool transparent) = 0;
+  // Style bit 0x8000: the flat look of a push button.
+  virtual void AddFlatStyle() = 0;
+  virtual bool IsTabStop() const = 0;
+  virtual void SetTabStop(bool tab_stop) = 0;
 };
 
 // The program's main window.
@@ -242,7 +251,7 @@ class ApplicationWindow {
 };
 
 // A single-line text box that scrolls horizontally; a tab stop.
-class EditWindow : public virtual Window {
+class EditWindow : public virtual ControlWindow {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
@@ -257,14 +266,14 @@ class EditWindow : public virtual Window {
 };
 
 // A push button, caption centred; a tab stop.
-class ButtonWindow : public virtual Window {
+class ButtonWindow : public virtual ControlWindow {
  public:
   virtual void SetDefault(bool is_default) = 0;
   virtual void SetMultiline(bool multiline) = 0;
 };
 
 // Static text: no prefix processing, clicks reported, no border.
-class LabelWindow : public virtual Window {
+class LabelWindow : public virtual ControlWindow {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
@@ -274,7 +283,7 @@ class LabelWindow : public virtual Window {
 
 // A window without text, border or tab stop, painted by its element
 // through WindowEvents::OnPaint.
-class PictureWindow : public virtual Window {};
+class PictureWindow : public virtual ControlWindow {};
 
 // Every window is created hidden. `parent` and `owner` are not owned.
 std::unique_ptr<ApplicationWindow> CreateApplicationWindow();

@@ -22,6 +22,7 @@ build/bench/bench/window/paste_bench build/bench/app/window/ledcalc build/bench/
   --benchmark_filter='/3/'
 stop_virtual_display
 
+bench/linux_peak_memory.sh 1
 bench/cli_throughput.sh 2000
 bench/windows_startup.sh 1
 

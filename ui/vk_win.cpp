@@ -25,10 +25,14 @@ void TVKWin::ReleaseWindow() {
     window_->SetEvents(nullptr);
     window_->SetVisible(false);
   }
+  control_ = nullptr;
   window_.reset();
 }
 
-void TVKWin::AdoptWindow(std::unique_ptr<platform::Window> window) { window_ = std::move(window); }
+void TVKWin::AdoptWindow(std::unique_ptr<platform::Window> window) {
+  window_ = std::move(window);
+  control_ = dynamic_cast<platform::ControlWindow*>(window_.get());
+}
 
 void TVKWin::CommonInit() {
   platform::Window& window = *window_;
@@ -36,26 +40,28 @@ void TVKWin::CommonInit() {
   window.Move(Left, Top);
   const platform::Rect bounds = window.Bounds();
   window.Resize(Width != 0 ? Width : bounds.Width, Height != 0 ? Height : bounds.Height);
-  ApplyEdgeLook();
-  window.SetTransparentBack(TransparentBack);
+  if (control_ != nullptr) {
+    ApplyEdgeLook(*control_);
+    control_->SetTransparentBack(TransparentBack);
+  }
   window.SetEnabled(Enabled);
   window.SetCursor(CursorId);
-  if (FlatStyle) window.AddFlatStyle();
+  if (FlatStyle && control_ != nullptr) control_->AddFlatStyle();
   ApplyFont();
-  ApplyTabPosition();
+  if (control_ != nullptr) ApplyTabPosition(*control_);
   window.SetEvents(this);
   // kNoDocking leaves the window where Left and Top put it.
   window.SetVisible(false);
   window.BringToTop();
   window.SetVisible(Visible);
-  if (EdgeLook == kEdgeSunken) ApplyExtraEdge();
+  if (EdgeLook == kEdgeSunken && control_ != nullptr) ApplyExtraEdge(*control_);
 }
 
-void TVKWin::ApplyEdgeLook() {
+void TVKWin::ApplyEdgeLook(platform::ControlWindow& control) {
   if (EdgeLook == kEdgeSunken) {
-    window_->SetEdge(platform::Edge::Sunken);
-  } else if (EdgeLook == kEdgeFlat && window_->CurrentEdge() == platform::Edge::Sunken) {
-    window_->SetEdge(platform::Edge::Border);
+    control.SetEdge(platform::Edge::Sunken);
+  } else if (EdgeLook == kEdgeFlat && control.CurrentEdge() == platform::Edge::Sunken) {
+    control.SetEdge(platform::Edge::Border);
   }
 }
 
@@ -81,23 +87,23 @@ void TVKWin::ApplyFont() {
   window_->SetFont(font);
 }
 
-void TVKWin::ApplyTabPosition() {
+void TVKWin::ApplyTabPosition(platform::ControlWindow& control) {
   if (TabPosition > 0) {
-    window_->SetTabStop(true);
+    control.SetTabStop(true);
     Root().AddTabStop(*this, TabPosition);
   } else if (TabPosition == kTabStopAsCreated) {
-    if (window_->IsTabStop()) Root().AddTabStop(*this, 0);
+    if (control.IsTabStop()) Root().AddTabStop(*this, 0);
   } else {
-    window_->SetTabStop(false);
+    control.SetTabStop(false);
   }
 }
 
-void TVKWin::ApplyExtraEdge() {
+void TVKWin::ApplyExtraEdge(platform::ControlWindow& control) {
   switch (ExtraEdge) {
-    case kExtraEdgeBorderless: window_->SetEdge(platform::Edge::None); break;
-    case kExtraEdgeStatic: window_->SetEdge(platform::Edge::Static); break;
-    case kExtraEdgeRaised: window_->SetEdge(platform::Edge::Raised); break;
-    case kExtraEdgeRaisedSunken: window_->SetEdge(platform::Edge::RaisedSunken); break;
+    case kExtraEdgeBorderless: control.SetEdge(platform::Edge::None); break;
+    case kExtraEdgeStatic: control.SetEdge(platform::Edge::Static); break;
+    case kExtraEdgeRaised: control.SetEdge(platform::Edge::Raised); break;
+    case kExtraEdgeRaisedSunken: control.SetEdge(platform::Edge::RaisedSunken); break;
     default: break;
   }
 }

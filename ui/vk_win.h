@@ -93,7 +93,8 @@ class TVKWin : private platform::WindowEvents {
   // Hides and frees the window now, as destruction would.
   void ReleaseWindow();
   // Applies the common settings to the kind's freshly made window, in the
-  // order its body lists them.
+  // order its body lists them; the control settings only where the window
+  // takes them.
   void CommonInit();
 
   // Virtual operations, in slot order, then the rest of what happens to the
@@ -166,14 +167,17 @@ class TVKWin : private platform::WindowEvents {
   bool OnSessionEnding() override;
   void OnSessionEnded() override;
 
-  void ApplyEdgeLook();
+  void ApplyEdgeLook(platform::ControlWindow& control);
   void ApplyFont();
-  void ApplyTabPosition();
-  void ApplyExtraEdge();
+  void ApplyTabPosition(platform::ControlWindow& control);
+  void ApplyExtraEdge(platform::ControlWindow& control);
   TVKWin& Root();
 
   TVKWin* parent_;
   std::unique_ptr<platform::Window> window_;
+  // The same window where it takes the control settings (edge, transparent
+  // back, flat style, tab stop); null where it does not.
+  platform::ControlWindow* control_ = nullptr;
   bool window_gone_ = false;
 };
 

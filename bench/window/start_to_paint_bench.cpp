@@ -18,6 +18,11 @@ namespace {
 
 Display* display = nullptr;
 
+// A window that the scan below finds may be gone by the time it is asked
+// about (a program ending, its window going): that answer is an error
+// from the server, which must not end the benchmark.
+int IgnoreVanishedWindows(Display*, XErrorEvent*) { return 0; }
+
 // The one top-level window that shows the white current box.
 bool Painted(Window& found) {
   Window root = DefaultRootWindow(display);
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s LEDCALC XLIB-REFERENCE FLTK-REFERENCE (with DISPLAY set)\n", argv[0]);
     return 2;
   }
+  XSetErrorHandler(IgnoreVanishedWindows);
   benchmark::RegisterBenchmark("StartToPaint/xlib_reference", StartToPaint, std::string(argv[2]))
       ->Unit(benchmark::kMillisecond)->Iterations(20);
   benchmark::RegisterBenchmark("StartToPaint/fltk_reference", StartToPaint, std::string(argv[3]))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/fltk/embedded_files.h"
+#include "platform/fltk/prescaled_circuit.h"
 
 namespace platform::fltk {
 
@@ -12,7 +13,15 @@ std::uint64_t next_serial = 1;
 
 }  // namespace
 
-FltkBitmap::FltkBitmap(const PixelView& pixels) : pixels_(pixels), serial_(next_serial++) {}
+FltkBitmap::FltkBitmap(const PixelView& pixels, std::span<const std::uint8_t> prescaled_rows)
+    : pixels_(pixels), prescaled_rows_(prescaled_rows), serial_(next_serial++) {}
+
+const std::uint8_t* FltkBitmap::PreScaledRows(const Rect& source, Size target, StretchMode mode) const {
+  const Size size = kPreScaledCircuitSize;
+  const bool fits = prescaled_rows_.size() == static_cast<std::size_t>(size.Width) * size.Height * 3;
+  const bool whole = source == kPreScaledCircuitSource && pixels_.Width == source.Width && pixels_.Height == source.Height;
+  return fits && whole && target == size && mode == StretchMode::Average ? prescaled_rows_.data() : nullptr;
+}
 
 void FltkBitmap::ReleaseRowsAbove(int row) const {
   if (row <= 0) return;

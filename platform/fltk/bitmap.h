@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/shared/pixel_image.h"
 #include "platform/window.h"
@@ -13,13 +14,17 @@ namespace platform::fltk {
 
 class FltkBitmap final : public Bitmap {
  public:
-  // `pixels` lie in an embedded file.
-  explicit FltkBitmap(const PixelView& pixels);
+  // `pixels` lie in an embedded file; `prescaled_rows`, when given, are the
+  // pixels averaged by the build (prescaled_circuit.h).
+  explicit FltkBitmap(const PixelView& pixels, std::span<const std::uint8_t> prescaled_rows = {});
 
   std::optional<Size> Describe() const override { return Size{pixels_.Width, pixels_.Height}; }
 
   const PixelView& Pixels() const { return pixels_; }
   std::uint64_t Serial() const { return serial_; }
+  // The build's copy when it is exactly this scaling of the bitmap, as FLTK
+  // draws it; null otherwise.
+  const std::uint8_t* PreScaledRows(const Rect& source, Size target, StretchMode mode) const;
 
   // Once a scaled copy has read the rows above `row`, their memory can go
   // back to the file: the picture is scaled once and kept as the copy.
@@ -27,6 +32,7 @@ class FltkBitmap final : public Bitmap {
 
  private:
   PixelView pixels_;
+  std::span<const std::uint8_t> prescaled_rows_;
   std::uint64_t serial_;
 };
 

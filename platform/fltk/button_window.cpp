@@ -33,12 +33,9 @@ class ButtonWidget final : public ReportingWidget<Fl_Button> {
   }
   ~ButtonWidget() override { SetDefault(false); }
 
-  bool Transparent = false;
-
-  // The pressed face keeps the button's own colour.
+  // The pressed face keeps the button's own colour. A button draws its own
+  // face whatever edge it is given.
   void ApplyBack() { selection_color(color()); }
-  // A button draws its own face whatever edge it is given.
-  void ApplyEdge(Edge) {}
 
   void ApplyFlatStyle() {
     box(FL_BORDER_BOX);

@@ -2,6 +2,8 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
+#include <FL/fl_utf8.h>
+#include "platform/fltk/fl_draw.h"
 
 #include <climits>
 #include <string>
@@ -27,12 +29,10 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
     callback(&EditWidget::Changed, this);
   }
 
-  bool Transparent = false;
   const Window* Box = nullptr;  // the window that this widget is, owner of the paste warning
+  Justification Placement = Justification::Left;
 
-  void ApplyBack() {}
   void ApplyEdge(Edge edge) { box(BoxOf(edge)); }
-  void ApplyFlatStyle() {}
 
   void ApplyFont(const FlFont& font) {
     textfont(font.Face);
@@ -45,7 +45,60 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
   }
 
  protected:
+  // FLTK 1.3's input lays its text out from the left edge only. A text that
+  // fits a right-justified or centred box is drawn that much further in,
+  // and the mouse is handed to the input as far back, so that a click
+  // finds the character under it.
+  void draw() override {
+    const Fl_Boxtype edge = box();
+    const int inner_w = w() - Fl::box_dw(edge);
+    const int indent = TextIndent(inner_w);
+    if (indent != drawn_indent_) {
+      drawn_indent_ = indent;
+      clear_damage(FL_DAMAGE_ALL);  // the text moved: nothing of the last drawing stays
+    }
+    if (indent == 0) {
+      Fl_Input::draw();
+      return;
+    }
+    if ((damage() & FL_DAMAGE_ALL) != 0) draw_box(edge, color());
+    drawtext(x() + Fl::box_dx(edge) + indent, y() + Fl::box_dy(edge), inner_w - indent, h() - Fl::box_dh(edge));
+  }
+
   int OwnHandle(int event) override {
+    if (drawn_indent_ == 0 || !IsMouseEvent(event)) return HandleAsInput(event);
+    const int event_x = Fl::e_x;
+    Fl::e_x -= drawn_indent_;
+    const int handled = HandleAsInput(event);
+    Fl::e_x = event_x;
+    return handled;
+  }
+
+ private:
+  // The room that the input leaves before its text on the left, kept after
+  // a text that ends on the right.
+  static constexpr int kTextMargin = 1;
+
+  static bool IsMouseEvent(int event) { return event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE; }
+
+  int TextIndent(int inner_w) const {
+    if (Placement == Justification::Left) return 0;
+    const int room = inner_w - ShownTextWidth() - 2 * kTextMargin;
+    if (room <= 0) return 0;
+    return Placement == Justification::Right ? room : room / 2;
+  }
+
+  // A masked text shows one star per character.
+  int ShownTextWidth() const {
+    fl_font(textfont(), textsize());
+    if (input_type() == FL_SECRET_INPUT) {
+      const int characters = fl_utf_nb_char(reinterpret_cast<const unsigned char*>(value()), size());
+      return static_cast<int>(fl_width('*') * characters + 0.5);
+    }
+    return static_cast<int>(fl_width(value(), size()) + 0.5);
+  }
+
+  int HandleAsInput(int event) {
     // The box takes pastes itself: FLTK's receiver fails on large texts.
     if (event == FL_KEYBOARD && IsPasteKey()) return Paste(PasteSource::Clipboard);
     if (event == FL_RELEASE && Fl::event_button() == FL_MIDDLE_MOUSE) {
@@ -62,7 +115,6 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
     return handled;
   }
 
- private:
   static void Changed(Fl_Widget*, void* data) { static_cast<EditWidget*>(data)->ReportChange(); }
 
   // Ctrl+V and Shift+Insert, the keys with which FLTK's input pastes.
@@ -116,6 +168,8 @@ class EditWidget final : public ReportingWidget<Fl_Input> {
         "The text is too large to paste: more than " + std::to_string(kLargestPaste >> 20) + " MiB.";
     ShowMessageBox(Box, text, caption != nullptr ? Utf8ToCp1251(caption) : std::string(), MessageIcon::Warning);
   }
+
+  int drawn_indent_ = 0;  // how far in the last drawing put the text
 };
 
 class FltkEdit final : public WidgetWindow<EditWindow, EditWidget> {
@@ -152,9 +206,10 @@ class FltkEdit final : public WidgetWindow<EditWindow, EditWidget> {
     widget().position(to, from);
   }
 
-  // FLTK 1.3's input draws its text from the left edge only; every box of
-  // this program is left-justified.
-  void SetJustification(Justification) override {}
+  void SetJustification(Justification justification) override {
+    widget().Placement = justification;
+    widget().redraw();
+  }
   void SetReadOnly(bool read_only) override { widget().readonly(read_only ? 1 : 0); }
   void SetPasswordMask(bool masked) override {
     widget().input_type(masked ? FL_SECRET_INPUT : FL_NORMAL_INPUT);

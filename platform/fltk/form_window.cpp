@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/fltk/colours.h"
 #include "platform/fltk/device_scale.h"
-#include "platform/fltk/failure_relay.h"
-#include "platform/fltk/fonts.h"
 #include "platform/fltk/form_widget.h"
 #include "platform/fltk/icon.h"
-#include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_encoding.h"
-#include "platform/fltk/text_measure.h"
 #include "platform/fltk/widget_window.h"
+#include "platform/fltk/window_base.h"
 #include "platform/fltk/x11_hints.h"
 
 namespace platform::fltk {
@@ -33,7 +29,8 @@ FrameHints HintsOf(const FrameLook& frame) {
                     frame.MinimiseBox, frame.MaximiseBox};
 }
 
-// No X window: see form_window.h.
+// No X window: see form_window.h. What it is told of the taskbar entry,
+// which is its own on Windows, it hands to the main windows it owns.
 class ApplicationStandIn final : public ApplicationWindow {
  public:
   ApplicationStandIn() = default;
@@ -52,203 +49,169 @@ class ApplicationStandIn final : public ApplicationWindow {
     bounds_.Width = width;
     bounds_.Height = height;
   }
-  // The main window shows itself, with its own caption and icon.
-  void SetVisible(bool) override {}
-  void SetCaption(std::string_view) override {}
-  void SetIcon(const Icon&) override {}
+  // The entry is there while this window is visible and asked to have one.
+  void SetVisible(bool visible) override;
+  // The entry's caption: the icon name of the windows it owns.
+  void SetCaption(std::string_view caption) override;
+  // One icon serves a window's title bar and its entry on X11.
+  void SetIcon(const Icon& icon) override;
   void SetTaskbarEntry(bool shown) override;
 
-  bool TaskbarEntry() const { return taskbar_entry_; }
-  void Adopt(Form* form) { owned_.push_back(form); }
+  void Adopt(Form* form);
   void Release(Form* form) { std::erase(owned_, form); }
 
  private:
+  bool EntryShown() const { return visible_ && taskbar_entry_; }
+
   Rect bounds_;
+  bool visible_ = false;
   bool taskbar_entry_ = true;
+  std::string caption_;  // UTF-8; empty leaves each window its own
   std::vector<Form*> owned_;
 };
 
-class Form final : public FormWindow, public NativeWidget {
+class Form final : public WindowBase<FormWindow, FormWidget> {
  public:
-  explicit Form(ApplicationWindow* owner) : owner_(dynamic_cast<ApplicationStandIn*>(owner)) {
-    Fl_Group::current(nullptr);
-    widget_ = new FormWidget();
-    widget_->Insets = InsetsOf(frame_);
-    if (owner_ != nullptr) {
-      owner_->Adopt(this);
-      taskbar_entry_ = owner_->TaskbarEntry();
-    }
+  explicit Form(ApplicationWindow* owner)
+      : WindowBase(MakeWidget()), owner_(dynamic_cast<ApplicationStandIn*>(owner)) {
+    widget().Insets = InsetsOf(frame_);
+    if (owner_ != nullptr) owner_->Adopt(this);
   }
-  Form(const Form&) = delete;
-  Form& operator=(const Form&) = delete;
   ~Form() override {
     if (owner_ != nullptr) owner_->Release(this);
-    delete widget_;
   }
 
-  Fl_Widget& FlWidget() const override { return *widget_; }
-  FormWidget& Native() const { return *widget_; }
+  FormWidget& Native() const { return widget(); }
   void ForgetOwner() { owner_ = nullptr; }
-
-  void SetEvents(WindowEvents* events) override { widget_->Report.Events = events; }
 
   // The client area is scaled to the display; the frame around it is the
   // window manager's, or the one that Windows would draw at 96 dpi.
   Rect Bounds() const override {
-    const FrameInsets& insets = widget_->Insets;
-    const Rect client = DeviceScale().FromDevice(Rect{widget_->x(), widget_->y(), widget_->w(), widget_->h()});
+    const FormWidget& widget = this->widget();
+    const FrameInsets& insets = widget.Insets;
+    const Rect client = DeviceScale().FromDevice(Rect{widget.x(), widget.y(), widget.w(), widget.h()});
     return Rect{client.Left, client.Top, client.Width + insets.Left + insets.Right,
                 client.Height + insets.Top + insets.Bottom};
   }
 
   void Move(int left, int top) override {
     placed_at_ = {DeviceScale().ToDevice(left), DeviceScale().ToDevice(top)};
-    widget_->position(placed_at_.Left, placed_at_.Top);
+    widget().position(placed_at_.Left, placed_at_.Top);
   }
 
   void Resize(int width, int height) override {
-    const FrameInsets& insets = widget_->Insets;
+    const FrameInsets& insets = widget().Insets;
     SetClientSize(width - insets.Left - insets.Right, height - insets.Top - insets.Bottom);
   }
 
-  Size ClientSize() const override { return DeviceScale().FromDevice(Size{widget_->w(), widget_->h()}); }
+  Size ClientSize() const override { return DeviceScale().FromDevice(Size{widget().w(), widget().h()}); }
 
   void SetClientSize(int width, int height) override {
     const Size device = DeviceScale().ToDevice(Size{width > 0 ? width : 1, height > 0 ? height : 1});
-    widget_->size(device.Width, device.Height);
+    widget().size(device.Width, device.Height);
     ApplySizeRange();
   }
 
-  Colour BackColour() const override { return back_colour_; }
+  void Focus() override { widget().FocusSelf(); }
 
-  void SetBackColour(Colour colour) override {
-    back_colour_ = colour;
-    widget_->color(ToFlColour(colour));
-    widget_->redraw();
-  }
-
-  // The client area is the window itself; it always paints its background.
-  void SetTransparentBack(bool) override {}
-  Edge CurrentEdge() const override { return edge_; }
-  // A main window's look is its frame (SetFrame).
-  void SetEdge(Edge edge) override { edge_ = edge; }
-  void AddFlatStyle() override {}
-
-  bool IsEnabled() const override { return widget_->active() != 0; }
-
-  void SetEnabled(bool enabled) override {
-    if (enabled) {
-      widget_->activate();
-    } else {
-      widget_->deactivate();
-    }
-  }
-
-  void SetCursor(int cursor_id) override { widget_->Report.CursorId = cursor_id; }
-  void WatchMouseHover() override { widget_->Report.WatchHover = true; }
-  void CaptureMouse() override { Fl::pushed(widget_); }
-
-  void ReleaseMouse() override {
-    if (Fl::pushed() == widget_) Fl::pushed(nullptr);
-  }
-
-  // The title bar uses the window manager's font; the font is kept for the
-  // element to read back.
-  FontSpec Font() const override { return font_; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
-  Size MeasureText(std::string_view text) const override { return MeasureInUnits(font_, text); }
-
-  bool IsTabStop() const override { return false; }
-  void SetTabStop(bool) override {}
-  void Focus() override { widget_->FocusSelf(); }
-  bool HasFocus() const override { return Fl::focus() == widget_; }
-
-  bool IsVisible() const override { return widget_->shown() && widget_->visible(); }
+  bool IsVisible() const override { return widget().shown() && widget().visible(); }
 
   void SetVisible(bool visible) override {
     if (visible == IsVisible()) return;
+    FormWidget& widget = this->widget();
     if (!visible) {
-      widget_->hide();
+      widget.hide();
       Report([](WindowEvents& events) { events.OnHidden(); });
       return;
     }
-    ShowWithHints(*widget_, [this] {
+    ShowWithHints(widget, [this, &widget] {
       // FLTK keeps a new window clear of the screen's edges for a frame that
       // it guesses at; the window belongs where it was placed.
-      PlaceShownWindow(*widget_, placed_at_.Left, placed_at_.Top);
-      SetCaptionHint(*widget_, widget_->label());
+      PlaceShownWindow(widget, placed_at_.Left, placed_at_.Top);
+      ApplyCaptionHints();
       ApplyWindowManagerHints();
     });
     Report([](WindowEvents& events) { events.OnShown(); });
     // Showing a main window activates it on Windows; the X focus, when the
     // window manager gives it, then finds the window already active.
-    widget_->ReportActivation(true);
+    widget.ReportActivation(true);
   }
 
   void BringToTop() override {
-    if (widget_->shown()) widget_->show();
+    if (widget().shown()) widget().show();
   }
 
-  void Invalidate() override { widget_->redraw(); }
-
   void SetCaption(std::string_view caption) override {
-    widget_->copy_label(Cp1251ToUtf8(caption).c_str());
-    SetCaptionHint(*widget_, widget_->label());
+    widget().copy_label(Cp1251ToUtf8(caption).c_str());
+    ApplyCaptionHints();
   }
 
   void SetFrame(const FrameLook& frame) override {
-    const int width = widget_->w();
-    const int height = widget_->h();
+    const int width = widget().w();
+    const int height = widget().h();
     frame_ = frame;
-    widget_->Insets = InsetsOf(frame);
+    widget().Insets = InsetsOf(frame);
     // Windows keeps the outer size when the frame changes.
-    widget_->size(width, height);
+    widget().size(width, height);
     ApplySizeRange();
   }
 
   void SetIcon(const Icon& icon) override {
     if (const auto* own = dynamic_cast<const FltkIcon*>(&icon)) {
       const std::vector<const Fl_RGB_Image*>& images = own->Images();
-      widget_->icons(const_cast<const Fl_RGB_Image**>(images.data()), static_cast<int>(images.size()));
+      widget().icons(const_cast<const Fl_RGB_Image**>(images.data()), static_cast<int>(images.size()));
     }
   }
 
-  void SetTaskbarEntry(bool shown) {
+  // What the owner says of the taskbar entry, which on X11 is this window's.
+  void ShowTaskbarEntry(bool shown) {
     taskbar_entry_ = shown;
-    SetTaskbarHint(*widget_, shown);
+    SetTaskbarHint(widget(), shown);
+  }
+
+  // Empty: the window's own caption.
+  void SetTaskbarCaption(const std::string& utf8) {
+    taskbar_caption_ = utf8;
+    widget().iconlabel(taskbar_caption_.empty() ? nullptr : taskbar_caption_.c_str());
+    ApplyCaptionHints();
   }
 
   void SetOpacity(std::uint8_t opacity) override {
     opacity_ = opacity;
-    SetOpacityHint(*widget_, opacity);
+    SetOpacityHint(widget(), opacity);
   }
 
-  void Minimise() override { widget_->iconize(); }
-  void Maximise() override { RequestMaximise(*widget_); }
-  void StartDragMove() override { RequestMoveByPointer(*widget_); }
+  void Minimise() override { widget().iconize(); }
+  void Maximise() override { RequestMaximise(widget()); }
+  void StartDragMove() override { RequestMoveByPointer(widget()); }
 
  private:
-  template <class Call>
-  void Report(Call&& call) {
-    if (widget_->Report.Events != nullptr) Deliver([&] { call(*widget_->Report.Events); });
+  static FormWidget* MakeWidget() {
+    Fl_Group::current(nullptr);
+    return new FormWidget();
   }
 
   // A window without a sizing frame keeps its size; FLTK tells the window
   // manager so, and rewrites its frame hints and gravity as it does.
   void ApplySizeRange() {
     if (frame_.SizingFrame) {
-      widget_->size_range(1, 1);
+      widget().size_range(1, 1);
     } else {
-      widget_->size_range(widget_->w(), widget_->h(), widget_->w(), widget_->h());
+      widget().size_range(widget().w(), widget().h(), widget().w(), widget().h());
     }
-    SetFrameHints(*widget_, HintsOf(frame_));
-    PlaceFrameCorner(*widget_);
+    SetFrameHints(widget(), HintsOf(frame_));
+    PlaceFrameCorner(widget());
+  }
+
+  void ApplyCaptionHints() {
+    SetCaptionHint(widget(), widget().label());
+    if (!taskbar_caption_.empty()) SetIconNameHint(widget(), taskbar_caption_.c_str());
   }
 
   void ApplyWindowManagerHints() {
-    SetFrameHints(*widget_, HintsOf(frame_));
-    if (!taskbar_entry_) SetTaskbarHint(*widget_, false);
-    if (opacity_ != 255) SetOpacityHint(*widget_, opacity_);
+    SetFrameHints(widget(), HintsOf(frame_));
+    if (!taskbar_entry_) SetTaskbarHint(widget(), false);
+    if (opacity_ != 255) SetOpacityHint(widget(), opacity_);
   }
 
   // In device pixels.
@@ -258,13 +221,10 @@ class Form final : public FormWindow, public NativeWidget {
   };
 
   ApplicationStandIn* owner_;
-  FormWidget* widget_;
   Place placed_at_;
   FrameLook frame_ = kOverlappedFrame;
-  Colour back_colour_ = 0;
-  Edge edge_ = Edge::None;
-  FontSpec font_;
   bool taskbar_entry_ = true;
+  std::string taskbar_caption_;  // UTF-8
   std::uint8_t opacity_ = 255;
 };
 
@@ -272,9 +232,29 @@ ApplicationStandIn::~ApplicationStandIn() {
   for (Form* form : owned_) form->ForgetOwner();
 }
 
+void ApplicationStandIn::SetVisible(bool visible) {
+  visible_ = visible;
+  for (Form* form : owned_) form->ShowTaskbarEntry(EntryShown());
+}
+
+void ApplicationStandIn::SetCaption(std::string_view caption) {
+  caption_ = Cp1251ToUtf8(caption);
+  for (Form* form : owned_) form->SetTaskbarCaption(caption_);
+}
+
+void ApplicationStandIn::SetIcon(const Icon& icon) {
+  for (Form* form : owned_) form->SetIcon(icon);
+}
+
 void ApplicationStandIn::SetTaskbarEntry(bool shown) {
   taskbar_entry_ = shown;
-  for (Form* form : owned_) form->SetTaskbarEntry(shown);
+  for (Form* form : owned_) form->ShowTaskbarEntry(EntryShown());
+}
+
+void ApplicationStandIn::Adopt(Form* form) {
+  owned_.push_back(form);
+  form->ShowTaskbarEntry(EntryShown());
+  if (!caption_.empty()) form->SetTaskbarCaption(caption_);
 }
 
 }  // namespace

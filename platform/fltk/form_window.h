@@ -1,7 +1,8 @@
 // The main window (one FLTK window) and the application window, which on
-// X11 is no window at all: the main window itself carries the caption, the
-// icon and the taskbar entry, so the application window only keeps what it
-// is told and hands the taskbar setting to the windows it owns.
+// X11 is no window at all: the main window itself carries the taskbar
+// entry, so the application window keeps its bounds and hands what it is
+// told of the entry (whether there is one, its caption, its icon) to the
+// windows it owns.
 #pragma once
 
 #include <memory>

@@ -29,9 +29,7 @@ class LabelWidget final : public ReportingWidget<Fl_Widget> {
   Justification Placement = Justification::Left;
   bool Wraps = false;
 
-  void ApplyBack() {}
   void ApplyEdge(Edge edge) { box(BoxOf(edge)); }
-  void ApplyFlatStyle() {}
   void ApplyFont(const FlFont& font) {
     labelfont(font.Face);
     labelsize(font.Size);

@@ -1,9 +1,10 @@
 // A picture box: a widget without text, border or tab stop that its
 // element paints through a surface, in 96-dpi units that the surface
-// scales to the display. The picture is scaled from the bitmap straight to
-// its size on the display (image_scaling.h), and the scaled copy is kept,
-// since every paint asks for the same one; the bitmap's memory goes back
-// as the copy passes it.
+// scales to the display. The picture is drawn from the build's scaled copy
+// where it is the one asked for; otherwise it is scaled from the bitmap
+// straight to its size on the display (image_scaling.h), and the scaled
+// copy is kept, since every paint asks for the same one; the bitmap's
+// memory goes back as the copy passes it.
 #include <FL/Fl_Widget.H>
 #include "platform/fltk/fl_draw.h"
 
@@ -11,6 +12,7 @@
 
 #include "platform/fltk/bitmap.h"
 #include "platform/fltk/device_scale.h"
+#include "platform/fltk/rgb_rows.h"
 #include "platform/shared/image_scaling.h"
 #include "platform/fltk/reporting_widget.h"
 #include "platform/fltk/widget_window.h"
@@ -44,10 +46,14 @@ class PictureSurface final : public Surface {
     const Rect target = DeviceScale().ToDevice(target_units);
     if (own == nullptr || target.Width <= 0 || target.Height <= 0 || !Inside(source, own->Pixels())) return;
     const Size size{target.Width, target.Height};
+    if (const uchar* prescaled = own->PreScaledRows(source, size, mode_)) {
+      fl_draw_image(prescaled, widget_.x() + target.Left, widget_.y() + target.Top, size.Width, size.Height, 3);
+      return;
+    }
     if (cache_.Serial != own->Serial() || cache_.Source != source || cache_.Target != size || cache_.Mode != mode_) {
       const auto release = [own](int row) { own->ReleaseRowsAbove(row); };
       cache_ = ScaledCopy{own->Serial(), source, size, mode_,
-                          ToRgb(ScaleImage(own->Pixels(), source, size.Width, size.Height, mode_, release))};
+                          ToRgbRows(ScaleImage(own->Pixels(), source, size.Width, size.Height, mode_, release))};
     }
     fl_draw_image(cache_.Rgb.data(), widget_.x() + target.Left, widget_.y() + target.Top, size.Width, size.Height, 3);
   }
@@ -56,17 +62,6 @@ class PictureSurface final : public Surface {
   static bool Inside(const Rect& source, const PixelView& image) {
     return source.Left >= 0 && source.Top >= 0 && source.Width > 0 && source.Height > 0 &&
            source.Left + source.Width <= image.Width && source.Top + source.Height <= image.Height;
-  }
-
-  // The fourth byte is not drawn: the picture is opaque.
-  static std::vector<uchar> ToRgb(const PixelImage& image) {
-    std::vector<uchar> rgb(static_cast<std::size_t>(image.Width) * image.Height * 3);
-    for (std::size_t pixel = 0; pixel * 3 < rgb.size(); ++pixel) {
-      rgb[pixel * 3] = image.Pixels[pixel * 4 + 2];
-      rgb[pixel * 3 + 1] = image.Pixels[pixel * 4 + 1];
-      rgb[pixel * 3 + 2] = image.Pixels[pixel * 4];
-    }
-    return rgb;
   }
 
   Fl_Widget& widget_;
@@ -79,11 +74,6 @@ class PictureWidget final : public ReportingWidget<Fl_Widget> {
   PictureWidget() : ReportingWidget<Fl_Widget>(0, 0, 1, 1) { box(FL_FLAT_BOX); }
 
   bool Transparent = false;
-
-  void ApplyBack() {}
-  void ApplyEdge(Edge) {}
-  void ApplyFlatStyle() {}
-  void ApplyFont(const FlFont&) {}
 
  protected:
   int OwnHandle(int event) override { return HandleClicksOnly(Report, event); }

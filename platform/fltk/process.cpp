@@ -1,12 +1,11 @@
 // The program shell's services on Linux with FLTK.
 #include <FL/Fl.H>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/fltk/x11_hints.h"
@@ -33,6 +32,20 @@ bool NeedsQuotes(const std::string& argument) {
   return false;
 }
 
+// A file's bytes read with the system's own calls: a file stream would
+// wake the library's locale machinery, a few hundred kilobytes of the
+// process's memory, for one read at start-up.
+std::string ReadWholeFile(const char* path) {
+  std::string bytes;
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return bytes;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+  close(file);
+  return bytes;
+}
+
 }  // namespace
 
 // Rounding to nearest and every floating-point exception masked: the
@@ -52,8 +65,7 @@ void RegisterStandardControls() {
 // Linux hands the arguments over already split; they are joined back into
 // one line that reads the same way.
 std::string CommandLine() {
-  std::ifstream file("/proc/self/cmdline", std::ios::binary);
-  const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string raw = ReadWholeFile("/proc/self/cmdline");
   std::string line;
   std::size_t at = 0;
   while (at < raw.size()) {

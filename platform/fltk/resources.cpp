@@ -10,9 +10,11 @@ namespace platform {
 
 std::unique_ptr<Bitmap> LoadBitmapResource(std::string_view name) {
   if (name != "BITMAP0") return nullptr;
+  // A window at 100 % never reads the pixels (prescaled_circuit.h).
+  fltk::KeepEmbeddedPagesApart(fltk::CircuitBitmapFile());
   const std::optional<PixelView> pixels = ViewBitmapFile(fltk::CircuitBitmapFile());
   if (!pixels) return nullptr;
-  return std::make_unique<fltk::FltkBitmap>(*pixels);
+  return std::make_unique<fltk::FltkBitmap>(*pixels, fltk::PreScaledCircuitRows());
 }
 
 std::unique_ptr<Icon> LoadIconResource(std::string_view name) {

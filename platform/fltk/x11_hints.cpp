@@ -97,6 +97,18 @@ void ChangeState(Fl_Window& window, long action, const char* first, const char* 
   SendToWindowManager(window, AtomNamed("_NET_WM_STATE"), data);
 }
 
+template <class Set>
+void SetCompoundText(Fl_Window& window, const char* utf8, Set&& set) {
+  if (!window.shown()) return;
+  char* list[] = {const_cast<char*>(utf8)};
+  XTextProperty text{};
+  // A character that compound text cannot carry is left out, not the text.
+  if (Xutf8TextListToTextProperty(fl_display, list, 1, XCompoundTextStyle, &text) < Success) return;
+  set(fl_xid(&window), text);
+  XFree(text.value);
+  XFlush(fl_display);
+}
+
 }  // namespace
 
 void OpenDisplay() {
@@ -152,15 +164,14 @@ void PlaceShownWindow(Fl_Window& window, int left, int top) {
 }
 
 void SetCaptionHint(Fl_Window& window, const char* utf8) {
-  if (!window.shown()) return;
-  char* list[] = {const_cast<char*>(utf8)};
-  XTextProperty caption{};
-  // A character that compound text cannot carry is left out, not the caption.
-  if (Xutf8TextListToTextProperty(fl_display, list, 1, XCompoundTextStyle, &caption) < Success) return;
-  XSetWMName(fl_display, fl_xid(&window), &caption);
-  XSetWMIconName(fl_display, fl_xid(&window), &caption);
-  XFree(caption.value);
-  XFlush(fl_display);
+  SetCompoundText(window, utf8, [](::Window xid, XTextProperty& caption) {
+    XSetWMName(fl_display, xid, &caption);
+    XSetWMIconName(fl_display, xid, &caption);
+  });
+}
+
+void SetIconNameHint(Fl_Window& window, const char* utf8) {
+  SetCompoundText(window, utf8, [](::Window xid, XTextProperty& name) { XSetWMIconName(fl_display, xid, &name); });
 }
 
 void SetDialogHints(Fl_Window& box, Fl_Window* owner) {

@@ -42,6 +42,8 @@ void PlaceShownWindow(Fl_Window& window, int left, int top);
 // WM_NAME and WM_ICON_NAME as compound text, beside FLTK's UTF-8
 // _NET_WM_NAME: FLTK puts the UTF-8 bytes there labelled as Latin-1.
 void SetCaptionHint(Fl_Window& window, const char* utf8);
+// WM_ICON_NAME alone, the name of a taskbar entry or an iconified window.
+void SetIconNameHint(Fl_Window& window, const char* utf8);
 // A message box: a modal dialog, on top of `owner` without a taskbar entry
 // of its own, or of no window; no sizing, no minimise or maximise.
 void SetDialogHints(Fl_Window& box, Fl_Window* owner);

@@ -6,9 +6,9 @@ namespace platform::web {
 
 namespace {
 
-class WebButton final : public ElementWindow<ButtonWindow> {
+class WebButton final : public ControlElementWindow<ButtonWindow> {
  public:
-  WebButton(const Element& parent, std::string_view caption) : ElementWindow(kDomButton, &parent) {
+  WebButton(const Element& parent, std::string_view caption) : ControlElementWindow(kDomButton, &parent) {
     SetTabStop(true);
     ledcalc_dom_set_text(Id(), caption.data(), caption.size());
   }

@@ -6,9 +6,9 @@ namespace platform::web {
 
 namespace {
 
-class WebEdit final : public ElementWindow<EditWindow> {
+class WebEdit final : public ControlElementWindow<EditWindow> {
  public:
-  explicit WebEdit(const Element& parent) : ElementWindow(kDomEdit, &parent) { SetTabStop(true); }
+  explicit WebEdit(const Element& parent) : ControlElementWindow(kDomEdit, &parent) { SetTabStop(true); }
 
   std::string Text() const override {
     int length = 0;

@@ -1,7 +1,8 @@
 // What every window of the page shares: its element, the events of the
 // element that owns it, and the delivery of what the page queued for it.
-// `ElementWindow` gives a kind the whole Window part; the kinds add their
-// own calls and react to being placed, given a font or shown.
+// `ElementWindow` gives a kind the whole Window part and
+// `ControlElementWindow` the control part besides; the kinds add their own
+// calls and react to being placed, given a font or shown.
 #pragma once
 
 #include <string>
@@ -94,20 +95,6 @@ class ElementWindow : public Interface, public Element {
     ApplyBack();
   }
 
-  void SetTransparentBack(bool transparent) override {
-    transparent_ = transparent;
-    ApplyBack();
-  }
-
-  Edge CurrentEdge() const override { return edge_; }
-
-  void SetEdge(Edge edge) override {
-    edge_ = edge;
-    ledcalc_dom_set_edge(Id(), static_cast<int>(edge));
-    Placed();
-  }
-
-  void AddFlatStyle() override { ledcalc_dom_set_flat(Id()); }
   bool IsEnabled() const override { return enabled_; }
 
   void SetEnabled(bool enabled) override {
@@ -132,8 +119,6 @@ class ElementWindow : public Interface, public Element {
 
   Size MeasureText(std::string_view text) const override { return MeasureInFont(font_, text); }
 
-  bool IsTabStop() const override { return tab_stop_; }
-  void SetTabStop(bool tab_stop) override { tab_stop_ = tab_stop; }
   void Focus() override { ledcalc_dom_focus(Id()); }
   bool HasFocus() const override { return ledcalc_dom_has_focus(Id()) != 0; }
 
@@ -178,18 +163,46 @@ class ElementWindow : public Interface, public Element {
     Placed();
   }
 
-  Rect bounds_;
-
- private:
   void ApplyBack() { ledcalc_dom_set_back(Id(), RgbOf(back_colour_), transparent_ ? 1 : 0); }
 
-  Colour back_colour_ = 0;
-  bool transparent_ = false;
+  Rect bounds_;
   Edge edge_ = Edge::None;
+  bool transparent_ = false;
+
+ private:
+  Colour back_colour_ = 0;
   bool enabled_ = true;
   FontSpec font_;
-  bool tab_stop_ = false;
   bool visible_ = false;
+};
+
+// A window that sits on another as one of its controls: its edge, a back
+// that lets the parent show through, the flat look, a place in Tab
+// navigation.
+template <class Interface>
+class ControlElementWindow : public ElementWindow<Interface> {
+ public:
+  using ElementWindow<Interface>::ElementWindow;
+
+  void SetTransparentBack(bool transparent) override {
+    this->transparent_ = transparent;
+    this->ApplyBack();
+  }
+
+  Edge CurrentEdge() const override { return this->edge_; }
+
+  void SetEdge(Edge edge) override {
+    this->edge_ = edge;
+    ledcalc_dom_set_edge(this->Id(), static_cast<int>(edge));
+    this->Placed();
+  }
+
+  void AddFlatStyle() override { ledcalc_dom_set_flat(this->Id()); }
+  bool IsTabStop() const override { return tab_stop_; }
+  void SetTabStop(bool tab_stop) override { tab_stop_ = tab_stop; }
+
+ private:
+  bool tab_stop_ = false;
 };
 
 }  // namespace platform::web

@@ -73,12 +73,6 @@ class Form final : public ElementWindow<FormWindow> {
     Resize(width + insets_.Left + insets_.Right, height + insets_.Top + insets_.Bottom);
   }
 
-  // A main window's look is its frame (SetFrame).
-  void SetEdge(Edge) override {}
-  void AddFlatStyle() override {}
-  bool IsTabStop() const override { return false; }
-  void SetTabStop(bool) override {}
-
   void SetVisible(bool visible) override {
     const bool was_visible = IsVisible();
     ElementWindow::SetVisible(visible);

@@ -11,9 +11,9 @@ namespace platform::web {
 
 namespace {
 
-class WebLabel final : public ElementWindow<LabelWindow> {
+class WebLabel final : public ControlElementWindow<LabelWindow> {
  public:
-  explicit WebLabel(const Element& parent) : ElementWindow(kDomLabel, &parent) {}
+  explicit WebLabel(const Element& parent) : ControlElementWindow(kDomLabel, &parent) {}
 
   std::string Text() const override { return text_; }
 

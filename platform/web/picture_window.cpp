@@ -64,9 +64,9 @@ class CanvasSurface final : public Surface {
   StretchMode mode_ = StretchMode::Drop;
 };
 
-class WebPicture final : public ElementWindow<PictureWindow> {
+class WebPicture final : public ControlElementWindow<PictureWindow> {
  public:
-  explicit WebPicture(const Element& parent) : ElementWindow(kDomPicture, &parent) {}
+  explicit WebPicture(const Element& parent) : ControlElementWindow(kDomPicture, &parent) {}
 
   // Painted when the page next hands the program its queue.
   void Invalidate() override {

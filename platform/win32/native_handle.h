@@ -1,6 +1,7 @@
 // NativeHandle: one Win32 window and everything the interface asks of every
 // window (geometry, look, font, focus; native_handle.cpp), which each kind
-// inherits, plus the text calls of the kinds that have one and the window
+// inherits, the main window too: the control settings (edge, tab stop, ...)
+// are style bits of any window here, so it takes them as well; plus the text calls of the kinds that have one and the window
 // procedure that turns its messages into WindowEvents (window_procedure.cpp).
 // What only some kinds do comes from the kind's KindHooks
 // (top_level_hooks.cpp, picture_hooks.cpp, control_hooks.cpp). It owns the
@@ -42,7 +43,7 @@ struct KindHooks {
   int ShowCommand = SW_SHOW;
 };
 
-class NativeHandle : public virtual Window {
+class NativeHandle : public virtual ControlWindow {
  public:
   NativeHandle(HWND hwnd, const KindHooks& hooks);
   NativeHandle(const NativeHandle&) = delete;

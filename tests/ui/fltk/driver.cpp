@@ -198,8 +198,9 @@ std::vector<std::uint32_t> ShownPixels(const platform::Window& window, const pla
   XSync(fl_display, False);
   Fl_Widget& widget = *WidgetOf(window);
   const platform::Rect bounds = DeviceBounds(window);
-  const int left = widget.as_window() != nullptr ? 0 : bounds.Left;
-  const int top = widget.as_window() != nullptr ? 0 : bounds.Top;
+  // A child's client area lies inside the edge that its box draws.
+  const int left = widget.as_window() != nullptr ? 0 : bounds.Left + Fl::box_dx(widget.box());
+  const int top = widget.as_window() != nullptr ? 0 : bounds.Top + Fl::box_dy(widget.box());
   XImage* image = XGetImage(fl_display, fl_xid(widget.top_window()), left + area.Left, top + area.Top, area.Width,
                             area.Height, AllPlanes, ZPixmap);
   std::vector<std::uint32_t> pixels;
