@@ -1,9 +1,10 @@
-#pragma once
 // Whether a function pointer can be code at all. No process maps code into
 // its lowest 64 KB, so a smaller value is a number stored in a pointer, not
 // a routine. A WebAssembly module's function pointers are instead indices
 // into its function table, counted from 1: there every non-null one is a
 // routine.
+#pragma once
+
 #include <cstdint>
 
 namespace calc {
