@@ -10,7 +10,7 @@
 
 #include "platform/web/colours.h"
 #include "platform/web/dom.h"
-#include "platform/web/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/window.h"
 
 namespace platform::web {
