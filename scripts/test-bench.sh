@@ -27,12 +27,8 @@ bench/cli_throughput.sh 2000
 bench/windows_startup.sh 1
 
 # The page: one timed run of each page, and its download size.
-if cmake --list-presets | grep -q '^  "web" '; then
-  scripts/deps.sh web
-  scripts/web-npm.sh
-  scripts/build.sh web
-  node bench/web/first_paint.mjs build/web/site 1
-  bench/web/download_size.sh build/web/site
-else
-  echo "skipped: the page's benchmarks, as there is no preset 'web' to build the page with"
-fi
+scripts/deps.sh web
+scripts/web-npm.sh
+scripts/build.sh web
+node bench/web/first_paint.mjs build/web/site 1
+bench/web/download_size.sh build/web/site

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build: the pure tests and ledcalc-cli as WebAssembly under node
 # (no x87 unit there either), then the page itself in headless chromium:
-# the behaviour suite in build/web and the process tests of the page.
+# the behaviour suite in build/web, the process tests of the page, and a
+# few hundred typed triples against the native program's digits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh core web
@@ -10,10 +11,9 @@ scripts/web-npm.sh
 scripts/build.sh web-node
 ctest --test-dir build/web-node --output-on-failure --no-tests=error -j"$(nproc)"
 
-if ! cmake --list-presets | grep -q '^  "web" '; then
-  echo "skipped: the page's tests, as there is no preset 'web' to build the page with"
-  exit 0
-fi
 scripts/build.sh web
 ctest --test-dir build/web --output-on-failure --no-tests=error
-LEDCALC_WEB_SITE=build/web/site node --test tests/web/page_process_test.mjs
+# The native ledcalc-cli gives the digits that the page must show.
+scripts/build.sh native --target ledcalc-cli
+LEDCALC_WEB_SITE=build/web/site LEDCALC_CLI=build/native/app/cli/ledcalc-cli \
+  node --test tests/web/page_process_test.mjs tests/web/page_digits_test.mjs

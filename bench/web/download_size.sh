@@ -11,6 +11,12 @@ exe=build/mingw/app/window/ledcalc.exe
 [ -f "$site/ledcalc.html" ] || { echo "no ledcalc.html in $site" >&2; exit 1; }
 
 gzipped() { gzip -9nc "$1" | wc -c; }
+# The folder may hold test programs beside the page, each a page of its
+# own (NAME.html with its NAME.js and NAME.wasm): they are not downloaded.
+is_bundle() {
+  local base=${1%%.*}
+  [ "${base##*/}" = ledcalc ] || [ ! -f "$base.html" ]
+}
 is_font() { [[ $1 == *.woff2 || $1 == *.woff || $1 == *.ttf || $1 == *.otf ]]; }
 
 printf '%-32s %10s %10s\n' "file" bytes gzip-9
@@ -21,7 +27,7 @@ while IFS= read -r file; do
   printf '%-32s %10d %10d\n' "${file#"$site"/}" "$bytes" "$gz"
   all=$((all + bytes)) all_gz=$((all_gz + gz))
   if is_font "$file"; then fonts=$((fonts + bytes)) fonts_gz=$((fonts_gz + gz)); fi
-done < <(find "$site" -type f | sort)
+done < <(find "$site" -type f | sort | while IFS= read -r file; do is_bundle "$file" && echo "$file"; done)
 printf '%-32s %10d %10d\n' "the whole bundle" "$all" "$all_gz"
 printf '%-32s %10d %10d   (%d KiB gzipped; target: under 300 KB)\n' "without the fonts" \
   $((all - fonts)) $((all_gz - fonts_gz)) $(((all_gz - fonts_gz) / 1024))

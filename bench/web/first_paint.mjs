@@ -65,8 +65,15 @@ async function timeOnce(browser, address, page) {
     const tab = await context.newPage();
     await tab.evaluateOnNewDocument(watchForWholeWindow, page.windows);
     await tab.goto(`${address}${page.name}`);
-    const painted = await tab.waitForFunction(() => window.wholeWindowPaintedAt, { timeout: 30000 });
-    return painted.jsonValue();
+    // The browser's own first-content entry comes a little after its paint.
+    await tab.waitForFunction(
+      () => window.wholeWindowPaintedAt && performance.getEntriesByName('first-contentful-paint').length > 0,
+      { timeout: 30000 },
+    );
+    return await tab.evaluate(() => ({
+      whole: window.wholeWindowPaintedAt,
+      firstContent: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    }));
   } finally {
     await context.close();
   }
@@ -87,11 +94,13 @@ try {
   for (let run = 0; run < runs; run++) {
     for (const [i, page] of pages.entries()) times[i].push(await timeOnce(browser, server.address, page));
   }
-  const [program, reference] = times.map(median);
-  console.log(`navigation to the whole window painted, median of ${runs} runs each:`);
-  console.log(`  ledcalc.html        ${program.toFixed(1)} ms`);
-  console.log(`  static_window.html  ${reference.toFixed(1)} ms`);
-  console.log(`  ratio               ${(program / reference).toFixed(2)} (target: within 1.5)`);
+  const columns = (...cells) => console.log(cells[0].padEnd(34) + cells.slice(1).map((cell, i) => cell.padStart([13, 19, 8][i])).join(''));
+  columns(`median of ${runs} runs, ms`, 'ledcalc.html', 'static_window.html', 'ratio');
+  for (const [label, key] of [['navigation to the whole window', 'whole'], ['navigation to the first content', 'firstContent']]) {
+    const [program, reference] = times.map((series) => median(series.map((time) => time[key])));
+    columns(label, program.toFixed(1), reference.toFixed(1), (program / reference).toFixed(2));
+  }
+  console.log('(target: the whole window within 1.5 times the static page)');
 } finally {
   await browser.close();
   server.stop();

@@ -10,14 +10,15 @@ export const edit = { voltage: 0, frequency: 1, capacitance: 2, current: 3 };
 
 const waitLimit = { timeout: 10000 };
 
-// Opens ledcalc.html with QUERY (e.g. "?/ih") and waits until the program
-// has shown something: its window, a message box, or its end.
-export async function openProgram(browser, address, query = '') {
+// Opens a program's page, e.g. "ledcalc.html?/ih", and waits until the
+// program has shown something: its window, a message box, or its end.
+// page.problems collects the script errors that reach the page.
+export async function openProgram(browser, address, path) {
   const page = await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.problems = problems;
-  await page.goto(`${address}ledcalc.html${query}`);
+  await page.goto(`${address}${path}`);
   await page.waitForFunction(
     () =>
       document.getElementById('form')?.checkVisibility() ||
@@ -44,7 +45,7 @@ export async function isMainWindowShown(page) {
 }
 
 // A left click in the middle of ELEMENT, as the mouse gives it.
-export async function clickMiddle(page, element) {
+async function clickMiddle(page, element) {
   const box = await element.boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
@@ -108,7 +109,8 @@ export async function exitCode(page) {
   return code.jsonValue();
 }
 
-// What the ended page still shows: the texts and controls left in it.
+// What the ended page still shows of the program: its windows, controls
+// and boxes that are left in it.
 export async function visibleAfterEnd(page) {
   return page.evaluate(() =>
     [...document.body.querySelectorAll('*')]

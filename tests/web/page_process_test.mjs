@@ -2,7 +2,8 @@
 // from the page's address, a press, the overflow warning, and a failure
 // that ends the program. Keys and clicks come through the browser's input
 // path. Usage: node --test tests/web/page_process_test.mjs, with
-// LEDCALC_WEB_SITE naming the folder of ledcalc.html (build/web/site).
+// LEDCALC_WEB_SITE naming the folder of ledcalc.html and fault_program.html
+// (build/web/site).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
@@ -30,7 +31,9 @@ import {
 } from './page_driver.mjs';
 
 const site = process.env.LEDCALC_WEB_SITE ?? fileURLToPath(new URL('../../build/web/site', import.meta.url));
-if (!existsSync(join(site, 'ledcalc.html'))) throw new Error(`no ledcalc.html in ${site}`);
+for (const page of ['ledcalc.html', 'fault_program.html']) {
+  if (!existsSync(join(site, page))) throw new Error(`no ${page} in ${site}`);
+}
 
 let server;
 let browser;
@@ -45,8 +48,8 @@ after(async () => {
 
 // Each case in a page of its own, closed whatever the case's outcome; no
 // script error may have reached the page.
-async function withProgram(query, run) {
-  const page = await openProgram(browser, server.address, query);
+async function withProgram(path, run) {
+  const page = await openProgram(browser, server.address, path);
   try {
     await run(page);
     assert.deepEqual(page.problems, []);
@@ -63,7 +66,7 @@ describe('the information box', () => {
   };
   for (const [answer, give] of Object.entries(answers)) {
     test(`shows who made the program, alone, and ${answer} ends it with 0`, () =>
-      withProgram('?/ih', async (page) => {
+      withProgram('ledcalc.html?/ih', async (page) => {
         assert.deepEqual(await messageBox(page), {
           caption: 'Velkor Info',
           text: 'Сделано в Velkor.',
@@ -90,7 +93,7 @@ describe('the information box', () => {
   ];
   for (const [query, showsInfo] of addresses) {
     test(`ledcalc.html${query} shows ${showsInfo ? 'the information box' : 'the window'}`, () =>
-      withProgram(query, async (page) => {
+      withProgram(`ledcalc.html${query}`, async (page) => {
         if (showsInfo) {
           assert.equal((await messageBox(page)).caption, 'Velkor Info');
         } else {
@@ -104,7 +107,7 @@ describe('the information box', () => {
 
 describe('a press', () => {
   test('the example typed and «Расчёт» clicked shows 32.4676 and keeps what was typed', () =>
-    withProgram('', async (page) => {
+    withProgram('ledcalc.html', async (page) => {
       assert.equal(await focusedEditIndex(page), edit.voltage);
       await typeValues(page, '220', '50', '0.47');
       await pressCalculate(page);
@@ -115,7 +118,7 @@ describe('a press', () => {
 
 describe('an overflow', () => {
   test('warns in a box over an inert page, and after OK every box holds what the user left in it', () =>
-    withProgram('', async (page) => {
+    withProgram('ledcalc.html', async (page) => {
       await typeValues(page, '1e300', '1e10', '1');
       await retype(page, edit.current, '5');
       await pressCalculate(page);
@@ -141,40 +144,52 @@ describe('an overflow', () => {
     }));
 });
 
-// The failure report's cases as tests/failure/failure_cases.tsv gives them.
-function failureCase(name) {
+// The failure report's test program, a page beside ledcalc.html.
+const faultProgram = 'fault_program';
+
+// The failure report's cases for the page: the rows of
+// tests/failure/failure_cases.tsv for both systems and for the web, a web
+// row in place of the row for both of the same name. The frames' clean-up
+// ("cleaned") has no meaning in the page: a trap unwinds no C++ frames.
+function failureCases() {
   const table = readFileSync(fileURLToPath(new URL('../failure/failure_cases.tsv', import.meta.url)), 'utf8');
-  const row = table
-    .split('\n')
-    .map((line) => line.split('\t'))
-    .find((fields) => fields[0] === name);
-  const [, , code, caption, text] = row;
-  const pattern = text
-    .replaceAll('<module>', 'Exception Exception in module [^\\n]+ at <hex>\\.\\n')
+  const cases = new Map();
+  for (const line of table.split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const [name, runsOn, code, caption, text, also] = line.split('\t');
+    if (runsOn === 'web' || (runsOn === 'both' && !cases.has(name))) {
+      cases.set(name, { name, code, caption, text, behind: also.split(',').includes('behind') });
+    }
+  }
+  return [...cases.values()];
+}
+
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// The row's text as a pattern for the fault program at ADDRESS: its module
+// is its WebAssembly file, by address in the first line and by name in an
+// access violation.
+function textPattern(row, address) {
+  const pattern = row.text
+    .replaceAll('<module>', `Exception Exception in module ${escaped(`${address}${faultProgram}.wasm`)} at <hex>\\.\\n`)
+    .replaceAll('<name>', escaped(`${faultProgram}.wasm`))
     .replaceAll('<hex>', '[0-9A-F]{8}')
     .replaceAll('\\\\n', '\\n');
-  return { code, caption, text: new RegExp(`^${pattern}$`) };
+  return new RegExp(`^${pattern}$`);
 }
 
 describe('a failure', () => {
-  const faultPage = 'fault_program.html';
-  const waiting = existsSync(join(site, faultPage)) ? false : `waiting: no ${faultPage} in ${site}`;
-  for (const name of ['divide-by-zero', 'stack-overflow']) {
-    test(`${name}: its failure text in the report's box, then nothing more runs`, { skip: waiting }, async () => {
-      const expected = failureCase(name);
-      const page = await browser.newPage();
-      try {
-        await page.goto(`${server.address}${faultPage}?${name}`);
+  for (const row of failureCases()) {
+    test(`${row.name}: its failure text in the report's box, then nothing more runs`, () =>
+      withProgram(`${faultProgram}.html?${row.name}`, async (page) => {
         const box = await messageBox(page);
-        assert.equal(box.caption, expected.caption);
-        assert.match(box.text, expected.text);
+        assert.equal(box.caption, row.caption);
+        assert.match(box.text, textPattern(row, server.address));
         assert.deepEqual(box.buttons, ['OK']);
+        assert.equal(await isMainWindowShown(page), row.behind, 'a window behind the box');
         await clickMessageBoxOk(page);
-        assert.equal(await exitCode(page), expected.code);
+        assert.equal(await exitCode(page), row.code);
         assert.deepEqual(await visibleAfterEnd(page), []);
-      } finally {
-        await page.close();
-      }
-    });
+      }));
   }
 });
