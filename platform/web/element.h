@@ -39,7 +39,7 @@ class Element {
 
   template <class Call>
   void Report(Call&& call) {
-    if (events_ != nullptr) web::Deliver([&] { call(*events_); });
+    if (events_ != nullptr) platform::Deliver([&] { call(*events_); });
   }
 
   const Element* parent_;
