@@ -1,29 +1,19 @@
 #include "platform/fltk/colours.h"
 
-#include <array>
 #include <cstdint>
+
+#include "platform/shared/classic_colours.h"
 
 namespace platform::fltk {
 
 namespace {
 
-constexpr Colour kSystemColourBit = 0x80000000;
 constexpr int kButtonFace = 15;
 constexpr int kWindow = 5;
 constexpr int kWindowText = 8;
 constexpr int kButtonShadow = 16;
 constexpr int kButtonText = 18;
 constexpr int kButtonHighlight = 20;
-
-// The Windows classic scheme (0x00BBGGRR) for the system colours that have
-// no counterpart in FLTK's scheme; an index past the table is black, as on
-// Windows.
-constexpr std::array<Colour, 31> kClassicScheme = {
-    0xC8D0D4, 0x000000, 0x6A240A, 0xBFBFBF, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
-    0x000000, 0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
-    0x808080, 0x808080, 0x000000, 0xC8D0D4, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
-    0xE1FFFF, 0xB5B5B5, 0x800000, 0xF0CAA6, 0xC0C0C0, 0x6A240A, 0xC8D0D4,
-};
 
 Fl_Color FromRgb(Colour bgr) {
   return fl_rgb_color(static_cast<uchar>(bgr & 0xFF), static_cast<uchar>((bgr >> 8) & 0xFF),
@@ -43,8 +33,8 @@ Fl_Color SystemColour(int index) {
     case kButtonShadow: return EdgeRamp('H');
     case kWindowText:
     case kButtonText: return FL_FOREGROUND_COLOR;
-    default:
-      return index < static_cast<int>(kClassicScheme.size()) ? FromRgb(kClassicScheme[index]) : FL_BLACK;
+    // The colours that FLTK's scheme has no counterpart for.
+    default: return FromRgb(ClassicSystemColour(index));
   }
 }
 

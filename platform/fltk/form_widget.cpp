@@ -3,7 +3,7 @@
 #include <FL/Fl.H>
 
 #include "platform/fltk/device_scale.h"
-#include "platform/fltk/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/fltk/message_queue.h"
 #include "platform/fltk/program_stop.h"
 

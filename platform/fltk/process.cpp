@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/fltk/x11_hints.h"
-#include "platform/fltk/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/fltk/form_widget.h"
 #include "platform/fltk/message_queue.h"
 #include "platform/fltk/text_encoding.h"
@@ -93,11 +93,11 @@ std::string ProgramPath() {
 void WaitForMessage() { Fl::wait(); }
 
 Dispatched DeliverNextMessage() {
-  fltk::RaisePendingFailure();
+  RaisePendingFailure();
   if (fltk::TakeQuit()) return Dispatched::Quit;
   if (Fl::ready() == 0) return Dispatched::Nothing;
   Fl::check();
-  fltk::RaisePendingFailure();
+  RaisePendingFailure();
   return Dispatched::Delivered;
 }
 

@@ -55,14 +55,14 @@ void ParkOtherThreads() {
 
 }  // namespace
 
-bool ProgramStopped() { return stopped.load(); }
-
 void EndStoppedProgram() {
   std::fflush(nullptr);
   _exit(1);
 }
 
 }  // namespace fltk
+
+bool ProgramStopped() { return fltk::stopped.load(); }
 
 void StopForFailureReport() {
   if (fltk::stopped.exchange(true)) return;

@@ -4,7 +4,6 @@
 
 namespace platform::fltk {
 
-bool ProgramStopped();
 // A close request to a window other than the box while the program is
 // stopped.
 [[noreturn]] void EndStoppedProgram();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/fltk/cursors.h"
-#include "platform/fltk/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/fltk/form_widget.h"
 #include "platform/fltk/key_codes.h"
 #include "platform/fltk/text_encoding.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/fltk/colours.h"
-#include "platform/fltk/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/fltk/fonts.h"
 #include "platform/fltk/native_widget.h"
 #include "platform/fltk/text_measure.h"

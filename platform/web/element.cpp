@@ -82,29 +82,29 @@ void Element::Deliver(const DomEvent& event) {
     case kDomMouseDown: {
       const auto button = static_cast<MouseButton>(argument[0]);
       if (argument[1] != 0) {
-        web::Deliver([&] { events->OnMouseDoubleClick(button); });
+        platform::Deliver([&] { events->OnMouseDoubleClick(button); });
       } else {
-        web::Deliver([&] { events->OnMousePress(button); });
+        platform::Deliver([&] { events->OnMousePress(button); });
       }
       return;
     }
     case kDomMouseUp:
-      web::Deliver([&] { events->OnMouseRelease(static_cast<MouseButton>(argument[0])); });
+      platform::Deliver([&] { events->OnMouseRelease(static_cast<MouseButton>(argument[0])); });
       return;
-    case kDomMouseMove: web::Deliver([&] { events->OnMouseMove(argument[0]); }); return;
-    case kDomWheel: web::Deliver([&] { events->OnMouseWheel(argument[0]); }); return;
+    case kDomMouseMove: platform::Deliver([&] { events->OnMouseMove(argument[0]); }); return;
+    case kDomWheel: platform::Deliver([&] { events->OnMouseWheel(argument[0]); }); return;
     case kDomMouseEnter:
-      if (watch_hover_) web::Deliver([&] { events->OnMouseEnter(); });
+      if (watch_hover_) platform::Deliver([&] { events->OnMouseEnter(); });
       return;
     case kDomMouseLeave:
-      if (watch_hover_) web::Deliver([&] { events->OnMouseLeave(); });
+      if (watch_hover_) platform::Deliver([&] { events->OnMouseLeave(); });
       return;
-    case kDomFocusIn: web::Deliver([&] { events->OnFocusGained(); }); return;
-    case kDomFocusOut: web::Deliver([&] { events->OnFocusLost(); }); return;
-    case kDomTextChanged: web::Deliver([&] { events->OnTextChanged(); }); return;
-    case kDomClicked: web::Deliver([&] { events->OnClicked(); }); return;
-    case kDomActivated: web::Deliver([&] { events->OnActivated(); }); return;
-    case kDomDeactivated: web::Deliver([&] { events->OnDeactivated(); }); return;
+    case kDomFocusIn: platform::Deliver([&] { events->OnFocusGained(); }); return;
+    case kDomFocusOut: platform::Deliver([&] { events->OnFocusLost(); }); return;
+    case kDomTextChanged: platform::Deliver([&] { events->OnTextChanged(); }); return;
+    case kDomClicked: platform::Deliver([&] { events->OnClicked(); }); return;
+    case kDomActivated: platform::Deliver([&] { events->OnActivated(); }); return;
+    case kDomDeactivated: platform::Deliver([&] { events->OnDeactivated(); }); return;
     default: return;
   }
 }

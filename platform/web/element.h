@@ -10,7 +10,7 @@
 
 #include "platform/web/colours.h"
 #include "platform/web/dom.h"
-#include "platform/web/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/window.h"
 
 namespace platform::web {
@@ -39,7 +39,7 @@ class Element {
 
   template <class Call>
   void Report(Call&& call) {
-    if (events_ != nullptr) web::Deliver([&] { call(*events_); });
+    if (events_ != nullptr) platform::Deliver([&] { call(*events_); });
   }
 
   const Element* parent_;

@@ -4,7 +4,7 @@
 #include "platform/process.h"
 #include "platform/web/dom.h"
 #include "platform/web/element.h"
-#include "platform/web/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/web/page_bytes.h"
 #include "platform/web/resources.h"
 
@@ -43,11 +43,11 @@ void WaitForMessage() { ledcalc_dom_wait(); }
 // A page is never closed by the program's own means, so no quit message
 // arrives: the loop ends with the program.
 Dispatched DeliverNextMessage() {
-  web::RaisePendingFailure();
+  RaisePendingFailure();
   DomEvent event{};
   if (ledcalc_dom_next_event(&event) == 0) return Dispatched::Nothing;
   if (web::Element* element = web::ElementById(event.Window)) element->Deliver(event);
-  web::RaisePendingFailure();
+  RaisePendingFailure();
   return Dispatched::Delivered;
 }
 

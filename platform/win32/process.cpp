@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/win32/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_encoding.h"
 
@@ -51,13 +51,13 @@ Dispatched DeliverNextMessage() {
   if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
     // The peek delivers messages sent from other threads on its way; a
     // failure held from one is raised before the loop waits again.
-    win32::RaiseHeldFailure();
+    RaisePendingFailure();
     return Dispatched::Nothing;
   }
   if (message.message == WM_QUIT) return Dispatched::Quit;
   TranslateMessage(&message);
   DispatchMessageW(&message);
-  win32::RaiseHeldFailure();
+  RaisePendingFailure();
   return Dispatched::Delivered;
 }
 

@@ -48,8 +48,6 @@ DWORD WINAPI DisableWindows(void* data) {
 
 }  // namespace
 
-bool ProgramStopped() { return stopped.load(); }
-
 void EndStoppedProgram() {
   // Another thread may be inside the box: nothing of the program's shutdown
   // can run safely beside it.
@@ -58,6 +56,8 @@ void EndStoppedProgram() {
 }
 
 }  // namespace win32
+
+bool ProgramStopped() { return win32::stopped.load(); }
 
 // A box that is modal for its task disables only the windows of the thread
 // that shows it; the failure may have arisen on another one.

@@ -4,7 +4,6 @@
 
 namespace platform::win32 {
 
-bool ProgramStopped();
 // A close request or the end of the session while the program is stopped.
 [[noreturn]] void EndStoppedProgram();
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 #include "platform/win32/fault_frame.h"
 #include "platform/win32/program_stop.h"
 #include "platform/win32/text_encoding.h"
@@ -99,7 +99,7 @@ LRESULT CALLBACK NativeHandle::Procedure(HWND hwnd, UINT message, WPARAM wparam,
   try {
     return handle->Handle(message, wparam, lparam);
   } catch (...) {
-    AnswerEscapedFailure();
+    AnswerOrKeep(std::current_exception());
     return 0;
   }
 }

@@ -1,7 +1,6 @@
-#include "platform/web/failure_relay.h"
+#include "platform/shared/failure_relay.h"
 
 #include "platform/process.h"
-#include "platform/web/dom.h"
 
 namespace platform {
 
@@ -9,20 +8,10 @@ namespace {
 
 FailureAnswer answer = nullptr;
 std::exception_ptr pending_failure;
-bool stopped = false;
 
 }  // namespace
 
 void SetFailureAnswer(FailureAnswer new_answer) { answer = new_answer; }
-
-void StopForFailureReport() {
-  stopped = true;
-  ledcalc_dom_stop();
-}
-
-namespace web {
-
-bool ProgramStopped() { return stopped; }
 
 bool FailurePending() { return pending_failure != nullptr; }
 
@@ -36,10 +25,7 @@ void AnswerOrKeep(std::exception_ptr failure) {
 
 void RaisePendingFailure() {
   if (pending_failure == nullptr) return;
-  std::exception_ptr failure = std::move(pending_failure);
-  pending_failure = nullptr;
-  std::rethrow_exception(failure);
+  std::rethrow_exception(std::exchange(pending_failure, nullptr));
 }
 
-}  // namespace web
 }  // namespace platform

@@ -1,20 +1,24 @@
-// Calls from FLTK into the elements go through here. A failure that a
-// handler raises must not unwind through FLTK's own frames: it goes to the
-// program's answer at once, or, while the program has set none, it is kept,
-// nothing more reaches the elements, and DeliverNextMessage raises it again
-// outside the toolkit. Once the program is stopped for a failure report,
-// nothing reaches the elements at all.
+// Calls from a backend's event handling into the elements go through here.
+// A failure that a handler raises must not unwind through the system's or
+// the toolkit's own frames: it goes to the program's answer at once, or,
+// while the program has set none, it is kept, nothing more reaches the
+// elements, and DeliverNextMessage raises it again outside them. Once the
+// program is stopped for a failure report, nothing reaches the elements at
+// all.
 #pragma once
 
 #include <exception>
 #include <utility>
 
-#include "platform/fltk/program_stop.h"
+namespace platform {
 
-namespace platform::fltk {
+// Whether the program is stopped for a failure report; each backend keeps
+// that state with the rest of its stop (its program_stop.cpp or process.cpp).
+bool ProgramStopped();
 
 bool FailurePending();
-// The program's answer to the failure, if it has set one; else kept.
+// The program's answer to the failure, if it has set one; else kept, unless
+// one is kept already (the first failure of a delivery is the one raised).
 void AnswerOrKeep(std::exception_ptr failure);
 // Raises the kept failure, if any, and forgets it.
 void RaisePendingFailure();
@@ -41,4 +45,4 @@ bool DeliverAnswer(Call&& call, bool fallback) {
   return answer;
 }
 
-}  // namespace platform::fltk
+}  // namespace platform
