@@ -6,13 +6,12 @@
 // Usage: node --test tests/web/page_digits_test.mjs, with LEDCALC_WEB_SITE
 // (the folder of ledcalc.html), LEDCALC_CLI (a native ledcalc-cli) and
 // LEDCALC_WEB_DIGIT_CASES (how many triples; 300 unless told).
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, serveFolder } from './browser.mjs';
-import { edit, editValues, mainCaption, messageBox, openProgram, pressCalculate, retype, waitForMessageBoxGone } from './page_driver.mjs';
+import { edit, editValues, mainCaption, messageBox, openProgram, pressCalculate, retype, servedSite, waitForMessageBoxGone } from './page_driver.mjs';
 
 const root = new URL('../../', import.meta.url);
 const site = process.env.LEDCALC_WEB_SITE ?? fileURLToPath(new URL('build/web/site', root));
@@ -77,21 +76,12 @@ function nativeCurrents(triples) {
   return lines.slice(0, triples.length);
 }
 
-let server;
-let browser;
-before(async () => {
-  server = await serveFolder(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const session = servedSite(site);
 
 test(`${count} typed triples give the native program's digits`, async () => {
   const triples = cases();
   const expected = nativeCurrents(triples);
-  const page = await openProgram(browser, server.address, 'ledcalc.html');
+  const page = await openProgram(session.browser, session.address, 'ledcalc.html');
   const mismatches = [];
   let shown = '';
   for (const [i, triple] of triples.entries()) {

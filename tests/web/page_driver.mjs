@@ -5,10 +5,31 @@
 // Input goes through the browser's own input path (keyboard and mouse
 // events from outside the page), never through the DOM.
 
+import { after, before } from 'node:test';
+
+import { launchBrowser, serveFolder } from './browser.mjs';
+
 export const mainCaption = 'Расчёт светодиодного драйвера';
 export const edit = { voltage: 0, frequency: 1, capacitance: 2, current: 3 };
 
 const waitLimit = { timeout: 10000 };
+
+// The site served and a browser, for the tests of one file: started before
+// its first test and ended after its last. Read `browser` and `address`
+// inside the tests.
+export function servedSite(folder) {
+  const session = { browser: null, address: null, server: null };
+  before(async () => {
+    session.server = await serveFolder(folder);
+    session.address = session.server.address;
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.stop();
+  });
+  return session;
+}
 
 // Opens a program's page, e.g. "ledcalc.html?/ih", and waits until the
 // program has shown something: its window, a message box, or its end.

@@ -4,13 +4,12 @@
 // path. Usage: node --test tests/web/page_process_test.mjs, with
 // LEDCALC_WEB_SITE naming the folder of ledcalc.html and fault_program.html
 // (build/web/site).
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, serveFolder } from './browser.mjs';
 import {
   clickMessageBoxOk,
   edit,
@@ -25,6 +24,7 @@ import {
   openProgram,
   pressCalculate,
   retype,
+  servedSite,
   typeValues,
   visibleAfterEnd,
   waitForMessageBoxGone,
@@ -35,21 +35,12 @@ for (const page of ['ledcalc.html', 'fault_program.html']) {
   if (!existsSync(join(site, page))) throw new Error(`no ${page} in ${site}`);
 }
 
-let server;
-let browser;
-before(async () => {
-  server = await serveFolder(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const session = servedSite(site);
 
 // Each case in a page of its own, closed whatever the case's outcome; no
 // script error may have reached the page.
 async function withProgram(path, run) {
-  const page = await openProgram(browser, server.address, path);
+  const page = await openProgram(session.browser, session.address, path);
   try {
     await run(page);
     assert.deepEqual(page.problems, []);
@@ -184,7 +175,7 @@ describe('a failure', () => {
       withProgram(`${faultProgram}.html?${row.name}`, async (page) => {
         const box = await messageBox(page);
         assert.equal(box.caption, row.caption);
-        assert.match(box.text, textPattern(row, server.address));
+        assert.match(box.text, textPattern(row, session.address));
         assert.deepEqual(box.buttons, ['OK']);
         assert.equal(await isMainWindowShown(page), row.behind, 'a window behind the box');
         await clickMessageBoxOk(page);
