@@ -697,11 +697,17 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_program_path__deps: ['$Dom'],
   ledcalc_dom_program_path: function(lengthOut) { return Dom.toProgram(Dom.encode(wasmBinaryFile), lengthOut); },
 
-  // The circuit bitmap's file, which the page has unpacked before the
-  // program starts, in the program's memory.
+  // The circuit bitmap's file, which the page unpacks from its start, in the
+  // program's memory; yields to the browser only while it is not there yet.
+  // Bytes that do not unpack are an empty file, which is no bitmap, as a
+  // missing resource is on the other systems.
   ledcalc_dom_circuit_bitmap__deps: ['$Dom'],
   ledcalc_dom_circuit_bitmap: function(lengthOut) {
-    return Dom.toProgram(new Uint8Array(Module['circuitBitmapFile'] || 0), lengthOut);
+    return Asyncify.handleSleep((wakeUp) => {
+      const deliver = (file) => wakeUp(Dom.toProgram(new Uint8Array(file), lengthOut));
+      if (Module['circuitBitmapFile']) deliver(Module['circuitBitmapFile']);
+      else Module['unpacking'].then(deliver, () => deliver(new ArrayBuffer(0)));
+    });
   },
 
   // From here on a trap, or the stack running out, is reported by the
