@@ -90,9 +90,8 @@ void ledcalc_dom_message_box(int owner, const char* text, std::size_t text_lengt
 
 char* ledcalc_dom_command_line(int* length_out);
 char* ledcalc_dom_program_path(int* length_out);
-// Starts unpacking gzip data in the background.
-void ledcalc_dom_start_inflate(const std::uint8_t* packed, std::size_t length);
-// Yields to the browser until the gzip data is unpacked.
-std::uint8_t* ledcalc_dom_inflate(const std::uint8_t* packed, std::size_t length, int* length_out);
+// The circuit bitmap's file, which the page unpacks from its start; yields
+// to the browser until it is there, empty if it did not unpack.
+std::uint8_t* ledcalc_dom_circuit_bitmap(int* length_out);
 void ledcalc_dom_watch_faults();
 }

@@ -6,7 +6,7 @@
 mergeInto(LibraryManager.library, {
   $Dom__deps: ['malloc'],
   // Collections are made here: the library's objects are written out as literals.
-  $Dom__postset: 'Dom.paints = new Set(); Dom.keys = new Map(); Dom.unpacking = new Map(); Dom.measured = new Map();',
+  $Dom__postset: 'Dom.paints = new Set(); Dom.keys = new Map(); Dom.measured = new Map();',
   $Dom: {
     elements: [null],  // window id -> element; 0 is no window
     queue: [],
@@ -20,7 +20,6 @@ mergeInto(LibraryManager.library, {
     box: null,
     measure: null,
     measured: null,  // font and text -> extent, as every label is measured more than once
-    unpacking: null,  // packed bytes -> their unpacking under way
     byteOf: null,  // code point -> Windows-1251 byte
     decoder: null,
 
@@ -698,24 +697,16 @@ mergeInto(LibraryManager.library, {
   ledcalc_dom_program_path__deps: ['$Dom'],
   ledcalc_dom_program_path: function(lengthOut) { return Dom.toProgram(Dom.encode(wasmBinaryFile), lengthOut); },
 
-  // Unpacks gzip data with the browser's own decompression, in the
-  // background: the program asks for the result later (ledcalc_dom_inflate).
-  ledcalc_dom_start_inflate__deps: ['$Dom'],
-  ledcalc_dom_start_inflate: function(packed, length) {
-    if (Dom.unpacking.has(packed)) return;
-    const stream = new Blob([HEAPU8.slice(packed, packed + length)]).stream()
-        .pipeThrough(new DecompressionStream('gzip'));
-    Dom.unpacking.set(packed, new Response(stream).arrayBuffer());
-  },
-
-  // The unpacked bytes in the program's memory, once they are there.
-  ledcalc_dom_inflate__deps: ['$Dom', 'ledcalc_dom_start_inflate'],
-  ledcalc_dom_inflate: function(packed, length, lengthOut) {
-    return Asyncify.handleAsync(async () => {
-      _ledcalc_dom_start_inflate(packed, length);
-      const unpacked = new Uint8Array(await Dom.unpacking.get(packed));
-      Dom.unpacking.delete(packed);
-      return Dom.toProgram(unpacked, lengthOut);
+  // The circuit bitmap's file, which the page unpacks from its start, in the
+  // program's memory; yields to the browser only while it is not there yet.
+  // Bytes that do not unpack are an empty file, which is no bitmap, as a
+  // missing resource is on the other systems.
+  ledcalc_dom_circuit_bitmap__deps: ['$Dom'],
+  ledcalc_dom_circuit_bitmap: function(lengthOut) {
+    return Asyncify.handleSleep((wakeUp) => {
+      const deliver = (file) => wakeUp(Dom.toProgram(new Uint8Array(file), lengthOut));
+      if (Module['circuitBitmapFile']) deliver(Module['circuitBitmapFile']);
+      else Module['unpacking'].then(deliver, () => deliver(new ArrayBuffer(0)));
     });
   },
 

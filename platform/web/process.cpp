@@ -6,7 +6,6 @@
 #include "platform/web/element.h"
 #include "platform/shared/failure_relay.h"
 #include "platform/web/page_bytes.h"
-#include "platform/web/resources.h"
 
 namespace platform {
 
@@ -20,9 +19,9 @@ constexpr std::size_t kLongestPath = 260;
 // point, and the extended arithmetic is software.
 void SetFloatingPointMode() {}
 
-// The page's elements need no registration; the resources that the windows
-// will ask for start coming.
-void RegisterStandardControls() { web::StartUnpackingResources(); }
+// The page's elements need no registration, and the page unpacks the
+// resources from its start.
+void RegisterStandardControls() {}
 
 std::string CommandLine() {
   int length = 0;

@@ -1,14 +1,12 @@
 // The program's resources by name, and what the screen is like. The circuit
-// bitmap is built into the program gzip-compressed and unpacked by the page
-// when it is loaded; the icon is a PNG beside the page.
+// bitmap is built into the program's script gzip-compressed and unpacked by
+// the page from when the script is loaded; the icon is a PNG beside the page.
 #include <atomic>
 #include <span>
 
 #include "platform/shared/display_scale.h"
 #include "platform/shared/picture_files.h"
 #include "platform/web/dom.h"
-#include "platform/web/embedded_bitmap.h"
-#include "platform/web/resources.h"
 #include "platform/web/web_bitmap.h"
 #include "platform/web/web_icon.h"
 
@@ -23,8 +21,6 @@ std::atomic<std::uint64_t> next_serial{1};
 WebBitmap::WebBitmap(PageBytes file, const PixelView& pixels)
     : file_(std::move(file)), pixels_(pixels), serial_(next_serial++) {}
 
-void StartUnpackingResources() { ledcalc_dom_start_inflate(kCircuitBitmapGzip, kCircuitBitmapGzipSize); }
-
 }  // namespace platform::web
 
 namespace platform {
@@ -32,7 +28,7 @@ namespace platform {
 std::unique_ptr<Bitmap> LoadBitmapResource(std::string_view name) {
   if (name != "BITMAP0") return nullptr;
   int length = 0;
-  web::PageBytes file(ledcalc_dom_inflate(web::kCircuitBitmapGzip, web::kCircuitBitmapGzipSize, &length));
+  web::PageBytes file(ledcalc_dom_circuit_bitmap(&length));
   const std::optional<PixelView> pixels =
       ViewBitmapFile(std::span<const std::uint8_t>(file.get(), static_cast<std::size_t>(length)));
   if (!pixels) return nullptr;
