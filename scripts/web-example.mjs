@@ -12,7 +12,7 @@ const server = await serveFolder(resolve(folder));
 console.log(`serving ${folder} at ${server.address}ledcalc.html`);
 const browser = await launchBrowser();
 try {
-  const page = await openProgram(browser, server.address);
+  const page = await openProgram(browser, server.address, 'ledcalc.html');
   await page.setViewport({ width: 657, height: 670 });
   await typeValues(page, '220', '50', '0.47');
   await pressCalculate(page);
