@@ -41,14 +41,6 @@ ModulePath ProgramFilePath() {
   return path;
 }
 
-void ShowReportBox(std::string_view text, ReportBox box) {
-  if (box == ReportBox::Failure) {
-    ShowMessageBox(nullptr, text, {}, MessageIcon::Error);  // no caption: the platform's caption for errors
-  } else {
-    ShowMessageBox(nullptr, text, "Error", MessageIcon::None);
-  }
-}
-
 void EndAfterRunError(int number) {
   std::fflush(nullptr);
   ledcalc_dom_end(number);
