@@ -12,6 +12,7 @@
 #include "calc/links.h"
 #include "calc/values.h"
 #include "tests/ui/driver.h"
+#include "tests/ui/element_fixtures.h"
 #include "ui/run_state.h"
 
 namespace {
@@ -36,13 +37,7 @@ struct Recorder {
 platform::EditWindow& BoxOf(const ui::TVKWin& box) { return dynamic_cast<platform::EditWindow&>(*box.Window()); }
 std::string TextOf(const ui::TVKWin& box) { return BoxOf(box).Text(); }
 
-// Leaves the element library as a fresh process has it.
-void ResetProcessState() {
-  calc::UninstallLinkRoutines();
-  ui::ClearStartHandlers();
-  ui::AppTerminated = false;
-  ui::AppRunning = 0;
-}
+using test_fixtures::ResetProcessState;
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -293,18 +288,7 @@ TEST(Composition, CreatesTheElementsInOrderAndDestroysThemInReverse) {
 }
 
 // A form of its own for the elements' finer points.
-class ElementTest : public ::testing::Test {
- protected:
-  ElementTest() {
-    form_.Width = 400;
-    form_.Height = 300;
-    form_.BackColor = ui::clBtnFace;
-    form_.Init();
-  }
-  ~ElementTest() override { ResetProcessState(); }
-
-  ui::TVKMainForm form_;
-};
+class ElementTest : public test_fixtures::OwnFormTest {};
 
 TEST_F(ElementTest, ABoxReportsChangesButNotItsInitialisation) {
   calc::InstallLinkRoutines();

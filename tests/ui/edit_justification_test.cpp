@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "app/window/program.h"
-#include "calc/links.h"
 #include "tests/ui/driver.h"
+#include "tests/ui/element_fixtures.h"
 #include "ui/colours.h"
 #include "ui/edit.h"
 #include "ui/justification.h"
 #include "ui/main_form.h"
-#include "ui/run_state.h"
 
 namespace {
 
@@ -39,23 +38,7 @@ std::pair<int, int> InkColumns(const platform::Window& window) {
   return {first, last};
 }
 
-class EditJustificationTest : public ::testing::Test {
- protected:
-  EditJustificationTest() {
-    form_.Width = 400;
-    form_.Height = 300;
-    form_.BackColor = ui::clBtnFace;
-    form_.Init();
-  }
-  ~EditJustificationTest() override {
-    calc::UninstallLinkRoutines();
-    ui::ClearStartHandlers();
-    ui::AppTerminated = false;
-    ui::AppRunning = 0;
-  }
-
-  ui::TVKMainForm form_;
-};
+class EditJustificationTest : public test_fixtures::OwnFormTest {};
 
 TEST_F(EditJustificationTest, AShortTextSitsLeftRightOrInTheMiddleAndAClickFindsItsCharacters) {
   struct Case {

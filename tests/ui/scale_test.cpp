@@ -15,13 +15,12 @@
 
 #include "app/window/composition.h"
 #include "app/window/program.h"
-#include "calc/links.h"
 #include "platform/shared/display_scale.h"
 #include "platform/shared/image_scaling.h"
 #include "platform/shared/pixel_image.h"
 #include "tests/platform/shared/average_oracle.h"
 #include "tests/ui/driver.h"
-#include "ui/run_state.h"
+#include "tests/ui/element_fixtures.h"
 
 namespace {
 
@@ -71,10 +70,7 @@ class ScaledWindowTest : public ::testing::Test {
 
   ~ScaledWindowTest() override {
     window_.reset();
-    calc::UninstallLinkRoutines();
-    ui::ClearStartHandlers();
-    ui::AppTerminated = false;
-    ui::AppRunning = 0;
+    test_fixtures::ResetProcessState();
   }
 
   void Start() {
